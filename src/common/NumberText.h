@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Numbers as the program shows and stores them: with a decimal comma, whatever the machine's locale.
+
+// Up to 15 significant digits: "21,2", "-4,44089209850063E-17".
+QString numberText(double value);
+
+// Up to 7 significant digits, for canvas lengths and scale factors: "5952,756".
+QString singleText(double value);
+
+// A comma or a point is the decimal separator. Anything that is not one finite number gives nothing.
+std::optional<double> parseNumber(const QString &text);
+
+// What the user is told about a text that parseNumber refuses.
+QString notANumberMessage();

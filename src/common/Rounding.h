@@ -1,0 +1,22 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+// The nearest whole number; a half goes to the even neighbour. Saturates at the range of int.
+inline int roundHalfEven(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double limit = std::numeric_limits<int>::max();
+    const double bounded = std::clamp(value, -limit, limit);
+    return static_cast<int>(bounded - std::remainder(bounded, 1.0));
+}
+
+// Cuts a value to single precision, the precision with which projects keep canvas lengths.
+inline double toSingle(double value)
+{
+    constexpr double limit = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -limit, limit));
+}
