@@ -1,0 +1,50 @@
+#include "canvas/ElementPainter.h"
+
+#include "canvas/BarcodePainter.h"
+#include "canvas/ShapePainter.h"
+#include "canvas/TextPainter.h"
+#include "common/Units.h"
+
+#include <QPainter>
+
+namespace {
+
+void paintRecord(QPainter &painter, const ImageRecord &image)
+{
+    const QRectF box = image.box();
+    painter.setClipRect(box, Qt::IntersectClip);
+    if (!image.picture.isNull()) {
+        const QSizeF size = image.stretch ? box.size() : QSizeF(image.picture.size()) * twipsPerPixel;
+        painter.drawImage(QRectF(box.topLeft(), size), image.picture);
+    }
+    if (image.borderStyle == 1) {
+        constexpr double half = twipsPerPixel / 2;
+        painter.setPen(strokePen({}));
+        painter.drawRect(box.adjusted(half, half, -half, -half));
+    }
+}
+
+} // namespace
+
+void paintElement(QPainter &painter, const Element &element)
+{
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    painter.setBrush(Qt::NoBrush);
+    std::visit([&](const auto &record) { paintRecord(painter, record); }, element);
+    painter.restore();
+}
+
+QRectF paintedBounds(const Element &element)
+{
+    const double overhang = std::visit(
+        [](const auto &record) {
+            if constexpr (requires { record.borderWidth; })
+                return strokePen(record).widthF();
+            else
+                return 0.0;
+        },
+        element);
+    return boundsOf(element).adjusted(-overhang, -overhang, overhang, overhang);
+}
