@@ -38,3 +38,14 @@ QString notANumberMessage()
 {
     return "You must enter a numeric value";
 }
+
+QString tooLowMessage(double lowest)
+{
+    return "You cannot enter a numeric value lower than " + singleText(lowest);
+}
+
+QString outOfRangeMessage(double lowest, double highest)
+{
+    return QString("You must enter a numeric value between %1 and %2")
+        .arg(singleText(lowest), singleText(highest));
+}

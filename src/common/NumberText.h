@@ -15,5 +15,7 @@ QString singleText(double value);
 // A comma or a point is the decimal separator. Anything that is not one finite number gives nothing.
 std::optional<double> parseNumber(const QString &text);
 
-// What the user is told about a text that parseNumber refuses.
+// What the user is told when a number entry is refused.
 QString notANumberMessage();
+QString tooLowMessage(double lowest);
+QString outOfRangeMessage(double lowest, double highest);
