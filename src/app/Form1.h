@@ -1,0 +1,92 @@
+#pragma once
+
+#include "canvas/Design.h"
+#include "canvas/Form3.h"
+#include "platform/CommandId.h"
+#include "platform/DockingPanes.h"
+#include "sheet/SheetGeometry.h"
+
+#include <QMainWindow>
+
+class CommandBarManager;
+class Form2;
+class Form4;
+class Form6;
+class Form9;
+class ProjectCommands;
+class QTabBar;
+class RibbonBar;
+class SelectionFrame;
+class stretch;
+
+// The main window. It owns the design, the sheet and the panels, and runs the commands.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    Form1();
+    ~Form1() override;
+
+    // The start-up; once, before the window is shown. False when the program cannot go on, which
+    // the user has been told.
+    bool Load(const QString &documentsFolder);
+
+    // The availability of the commands after New, Open, Save and Save As.
+    void buton1();
+    void buton2();
+    void buton3();
+    void buton4();
+
+    // Unlocks everything that works on a project.
+    void enablepanels() { setPanelsEnabled(true); }
+
+    void textma() { insert(ElementKind::Text); }
+    void BarCode1() { insert(ElementKind::Barcode); }
+    void imama() { insert(ElementKind::Image); }
+    void shapema() { insert(ElementKind::Shape); }
+    void linematrix() { insert(ElementKind::Line); }
+
+    void gridswitch();
+    void radioswitch();
+
+    // Ends the program at once.
+    void tema0();
+    void tema1();
+
+    RibbonBar *MyRibbonBar() const { return m_ribbon; }
+
+    Design design;
+    SheetGeometry sheet;
+    DockingPanes DockingPaneManager;
+    CommandBarManager *const CommandBars;
+    QWidget *const Picture1; // the canvas host
+    stretch *const picture2;
+    QTabBar *const TabStrip1;
+    SelectionFrame *const sizer1;
+    Form2 *const form2;
+    Form3 *const form3;
+    Form4 *const form4;
+    Form6 *const form6;
+    Form9 *const form9;
+    ProjectCommands *const project;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createActions();
+    void LoadCommandIcons();
+    void buildribbon();
+    void CreateBackstageView();
+    void createStatusBar();
+    void createPanes();
+
+    void runcommand(CommandId id);
+    void optTools_Click(Form3::Tool tool);
+    void insert(ElementKind kind);
+    void setAvailability(const QList<CommandId> &available);
+    void setPanelsEnabled(bool enabled);
+
+    RibbonBar *m_ribbon = nullptr;
+};

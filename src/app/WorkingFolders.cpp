@@ -1,0 +1,36 @@
+#include "app/WorkingFolders.h"
+
+#include <QDir>
+
+#include <filesystem>
+
+QString workingRoot(const QString &documentsFolder)
+{
+    return QDir(documentsFolder).filePath("QuorvadineEx");
+}
+
+std::optional<QString> createWorkingFolders(const QString &root,
+                                            const std::function<void(const QString &)> &announce)
+{
+    QList<std::pair<QString, QString>> folders{
+        {root, "The QuorvadineEx folder has been created in my documents"}};
+    for (const QString name : {"project", "Excel"})
+        folders.append(
+            {root + '/' + name, "The " + name + " folder has been created inside the QuorvadineEx folder"});
+    for (const QString name : {"000", "001", "002", "003", "004", "005"}) {
+        folders.append({root + "/project/" + name,
+                        "The " + name + R"( folder has been created in \Documents\QuorvadineEx\project)"});
+    }
+
+    for (const auto &[path, message] : folders) {
+        if (QFileInfo(path).isDir())
+            continue;
+        std::error_code error;
+        std::filesystem::create_directories(QFile::encodeName(path).toStdString(), error);
+        if (error)
+            return QString("The folder %1 cannot be created: %2")
+                .arg(path, QString::fromStdString(error.message()));
+        announce(message);
+    }
+    return std::nullopt;
+}

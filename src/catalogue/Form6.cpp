@@ -1,0 +1,92 @@
+#include "catalogue/Form6.h"
+
+#include "canvas/stretch.h"
+#include "catalogue/CatalogueList.h"
+#include "catalogue/SheetCatalogue.h"
+#include "catalogue/SheetWriter.h"
+#include "common/NumberText.h"
+#include "help/WebDocuments.h"
+#include "platform/FlatEdit.h"
+#include "platform/InspectorGrid.h"
+#include "platform/Look.h"
+#include "platform/SelectionFrame.h"
+#include "sheet/DesignRescale.h"
+#include "sheet/Form2.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QToolButton>
+
+Form6::Form6(const Designer &designer, QWidget *parent)
+    : QWidget(parent), Frame1(new QWidget), PropertyGrid1(new InspectorGrid), Frame2(new QWidget),
+      Label1(panelTitle("Sheet APLI Ref")),
+      UlvoVistaTextBox1(new FlatEdit(SheetCatalogue::defaultSheet().reference)), PushButton1(new QToolButton),
+      List1(new CatalogueList), m_designer(designer)
+{
+    auto *properties = new QVBoxLayout(Frame1);
+    properties->setContentsMargins({});
+    properties->addWidget(PropertyGrid1);
+
+    Frame2->setAccessibleName("Ref. Etiquetas");
+    PushButton1->setText("...");
+    setColor(PushButton1, QPalette::ButtonText, Qt::white);
+    auto *catalogue = new QGridLayout(Frame2);
+    catalogue->setContentsMargins({});
+    catalogue->setSpacing(4);
+    catalogue->addWidget(Label1, 0, 0);
+    catalogue->addWidget(UlvoVistaTextBox1, 0, 1);
+    catalogue->addWidget(PushButton1, 0, 2);
+    catalogue->addWidget(List1, 1, 0, 1, 3);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1, 3);
+    layout->addWidget(Frame2, 2);
+
+    connect(List1, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *row) { selectsheet(row->text(0)); });
+    connect(UlvoVistaTextBox1, &QLineEdit::textChanged, List1, &CatalogueList::removeHighlight);
+    connect(UlvoVistaTextBox1, &QLineEdit::returnPressed, this, &Form6::findsheet);
+    connect(PushButton1, &QToolButton::clicked, this, &Form6::opendatasheet);
+}
+
+void Form6::selectsheet(const QString &reference)
+{
+    m_designer.panel.uncover();
+    UlvoVistaTextBox1->setText(reference);
+    if (const SheetRef *ref = SheetCatalogue::find(reference))
+        applysheet(*ref);
+}
+
+// The list offers the other sheets only while the default one is in force and then nothing but the
+// default one, so each UnscaleDesign undoes exactly one ScaleDesign.
+void Form6::applysheet(const SheetRef &ref)
+{
+    auto &[design, sheet, canvas, handles, panel] = m_designer;
+    writeSheet(ref, panel, sheet, canvas);
+    panel.showSheet(ref.reference, ref.labelsPerSheet);
+    panel.showFit(true);
+
+    if (&ref == &SheetCatalogue::defaultSheet()) {
+        m_savedScaleWidth = invertedFactor(m_savedScaleWidth);
+        m_savedScaleHeight = invertedFactor(m_savedScaleHeight);
+        UnscaleDesign(design, m_savedScaleWidth, m_savedScaleHeight);
+        List1->loader();
+    } else {
+        m_savedScaleWidth = singleText(canvas.ScaleFactorWidth());
+        m_savedScaleHeight = singleText(canvas.ScaleFactorHeight());
+        List1->collapseToDefault();
+        ScaleDesign(design, canvas.ScaleFactorWidth(), canvas.ScaleFactorHeight());
+    }
+    handles.release();
+}
+
+void Form6::findsheet()
+{
+    UlvoVistaTextBox1->selectAll();
+    List1->highlight(UlvoVistaTextBox1->text());
+}
+
+void Form6::opendatasheet()
+{
+    openDatasheet(UlvoVistaTextBox1->text());
+}

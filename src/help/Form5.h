@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QLabel>
+
+// The help panel: leads to the start page.
+class Form5 : public QLabel
+{
+public:
+    explicit Form5(QWidget *parent = nullptr);
+};

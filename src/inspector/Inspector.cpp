@@ -1,0 +1,78 @@
+#include "inspector/Inspector.h"
+
+#include "platform/Dialogs.h"
+#include "platform/InspectorGrid.h"
+#include "platform/SelectionFrame.h"
+
+Inspector::Inspector(Design &design, InspectorGrid &grid, SelectionFrame &frame, QObject *parent)
+    : QObject(parent), m_design(design), m_grid(grid), m_frame(frame)
+{
+    connect(&grid, &InspectorGrid::valueChanged, this, &Inspector::applyproperty);
+    connect(&frame, &SelectionFrame::geometryChanged, this, &Inspector::fillgrid);
+    connect(&frame, &SelectionFrame::deleteRequested, this, &Inspector::delelement);
+    connect(&design, &Design::elementRemoved, this, [this](ElementId id) {
+        if (id == m_shown)
+            m_shown.reset();
+    });
+}
+
+void Inspector::fillSelected(ElementKind kind)
+{
+    const ElementId id{kind, m_design.state(kind).selectedIndex};
+    if (m_design.find(id))
+        fill(id, Fill::First);
+    else
+        m_design.state(kind).isSelected = false;
+}
+
+void Inspector::fillgrid()
+{
+    if (const std::optional<ElementId> id = m_frame.attached())
+        fill(*id, Fill::Rebuild);
+}
+
+void Inspector::fill(ElementId id, Fill which)
+{
+    m_design.markSelected(id);
+    if (id.kind == ElementKind::Text || id.kind == ElementKind::Image) {
+        m_design.edit(id, [id](Element &element) {
+            if (excelFieldOf(element)->isEmpty())
+                *excelFieldOf(element) = elementName(id);
+        });
+    }
+    m_shown = id;
+    m_fill = which;
+    m_grid.showCategory(categoryOf(*m_design.find(id), which));
+}
+
+void Inspector::applyproperty(const PropertyRow &row)
+{
+    if (!m_shown)
+        return;
+    const QList<PropertyRow> before = categoryOf(*m_design.find(*m_shown), m_fill).rows;
+    Verdict refusal;
+    m_design.edit(*m_shown, [&](Element &element) { refusal = applyRow(element, row); });
+
+    // An accepted entry stays as it was typed, but the rows that it changed along with its own
+    // follow: an unstretched picture resizes its element.
+    const QList<PropertyRow> after = categoryOf(*m_design.find(*m_shown), m_fill).rows;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        if (after[i].caption == row.caption ? refusal.has_value() : after[i].value != before[i].value)
+            m_grid.setValue(after[i].caption, after[i].value);
+    }
+    if (!refusal)
+        return;
+    if (refusal->suggestion)
+        m_grid.suggestValue(row.caption, *refusal->suggestion);
+    Dialogs::instance().information(refusal->message);
+}
+
+void Inspector::delelement()
+{
+    const std::optional<ElementId> id = m_frame.attached();
+    if (!id || !m_design.state(id->kind).indices.contains(id->index))
+        return;
+    m_design.remove(*id); // the handles go with it
+    m_grid.clear();
+    m_shown.reset();
+}

@@ -1,0 +1,70 @@
+#include "platform/Dialogs.h"
+
+#include "platform/FontDialog.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+class DesktopDialogs : public Dialogs
+{
+public:
+    void message(Icon icon, const QString &title, const QString &text) override
+    {
+        const QMessageBox::Icon picture = icon == Icon::Information ? QMessageBox::Information
+                                          : icon == Icon::Error     ? QMessageBox::Critical
+                                                                    : QMessageBox::NoIcon;
+        QMessageBox box(picture, title, text, QMessageBox::Ok, QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+
+    std::optional<QString> openFile(const FileRequest &request) override
+    {
+        return picked(QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title,
+                                                   request.folder, request.filter));
+    }
+
+    std::optional<QString> saveFile(const FileRequest &request) override
+    {
+        return picked(QFileDialog::getSaveFileName(QApplication::activeWindow(), request.title,
+                                                   request.folder, request.filter));
+    }
+
+    std::optional<Color> pickColor(Color current) override
+    {
+        const QColor color =
+            QColorDialog::getColor(toQColor(current), QApplication::activeWindow(), programTitle);
+        return color.isValid() ? std::optional(fromQColor(color)) : std::nullopt;
+    }
+
+    std::optional<FontValue> pickFont(const FontValue &current) override
+    {
+        FontDialog dialog(current, QApplication::activeWindow());
+        return dialog.exec() == QDialog::Accepted ? std::optional(dialog.value()) : std::nullopt;
+    }
+
+private:
+    static std::optional<QString> picked(const QString &path)
+    {
+        return path.isEmpty() ? std::nullopt : std::optional(path);
+    }
+};
+
+Dialogs *replacement = nullptr;
+
+} // namespace
+
+Dialogs &Dialogs::instance()
+{
+    static DesktopDialogs desktop;
+    return replacement ? *replacement : desktop;
+}
+
+void Dialogs::replace(Dialogs *service)
+{
+    replacement = service;
+}

@@ -1,0 +1,350 @@
+#include "sheet/Form2.h"
+
+#include "canvas/stretch.h"
+#include "common/NumberText.h"
+#include "common/Units.h"
+#include "platform/Dialogs.h"
+#include "platform/FlatEdit.h"
+#include "platform/Look.h"
+#include "print/PrintChecks.h"
+
+#include <QAbstractButton>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+constexpr SheetField::Limits countLimits{0, 100, true};
+constexpr SheetField::Limits sizeLimits{0, 9999};
+constexpr SheetField::Limits gapLimits{-9999, 9999};
+constexpr SheetField::Limits noLimits{};
+
+constexpr double frameWidth = 14655 * 72 / 100.0; // twips
+constexpr double frameHeight = 2175;
+
+// The picture is drawn as it is, without a button's bevel.
+class Cover : public QAbstractButton
+{
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(rect(), icon().pixmap(iconSize())); }
+};
+
+QLabel *disc(const QColor &color, const QString &meaning)
+{
+    QPixmap picture(64, 64);
+    picture.setDevicePixelRatio(2);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(color.darker());
+    painter.setBrush(color);
+    painter.drawEllipse(2, 2, 28, 28);
+    painter.end();
+
+    auto *label = new QLabel;
+    label->setPixmap(picture);
+    label->setAccessibleName(meaning);
+    return label;
+}
+
+QLabel *caption(const QString &text, const QColor &color)
+{
+    auto *label = new QLabel(text);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setColor(label, QPalette::WindowText, color);
+    return label;
+}
+
+QLabel *display(const QString &text, Color background, bool bold)
+{
+    QLabel *label = caption(text, toQColor(0x008000));
+    label->setAlignment(Qt::AlignCenter);
+    setBackColor(label, background);
+    QFont font = label->font();
+    font.setPointSizeF(9.75);
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+void drawBorder(QFrame *frame, const QColor &color)
+{
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setColor(frame, QPalette::WindowText, color);
+}
+
+} // namespace
+
+Form2::Form2(SheetGeometry &sheet, stretch &canvas, QWidget *parent)
+    : QWidget(parent), Filas(new SheetField("13", countLimits, 0)),
+      columnas(new SheetField("5", countLimits, 0)), Alto(new SheetField("21,2", sizeLimits, -100)),
+      Ancho(new SheetField("38", sizeLimits, -100)), superior(new SheetField("10", noLimits, -100)),
+      Izquierdo(new SheetField("10,7", noLimits, -100)), horizontal(new SheetField("0", gapLimits, -100)),
+      vertical(new SheetField("0", gapLimits, -100)), Frame1(new QFrame), Image3(new Cover),
+      Label16(display("01278", 0x80FF80, true)), Label18(display("57 mm    x  105 mm", 0x00FF00, false)),
+      Label20(display("10", 0x80FF80, true)), m_sheet(sheet), m_canvas(canvas),
+      Image1(disc(QColor(0, 200, 0), "The labels fit on the sheet")),
+      Image2(disc(QColor(225, 0, 0), "The labels do not fit on the sheet"))
+{
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(Image3, 0, 0);
+    layout->addWidget(Frame1, 0, 0);
+    layout->setRowStretch(1, 1);
+    layout->setColumnStretch(1, 1);
+
+    buildFrame();
+    buildCover();
+    Frame1->hide();
+    connectReactions();
+    connectKeys();
+}
+
+void Form2::buildFrame()
+{
+    const QColor highlight = palette().color(QPalette::Highlight);
+    setBackColor(Frame1, whiteColor);
+    drawBorder(Frame1, highlight);
+
+    auto *values = new QGridLayout;
+    values->addWidget(Image1, 0, 0);
+    values->addWidget(Image2, 0, 0);
+    showFit(true);
+    const auto addRow = [&](int row, const QString &firstCaption, SheetField *first,
+                            const QString &secondCaption, SheetField *second, const QString &unit) {
+        values->addWidget(caption(firstCaption, highlight), row, 0);
+        values->addWidget(first, row, 1);
+        values->addWidget(caption(secondCaption, highlight), row, 2);
+        values->addWidget(second, row, 3);
+        values->addWidget(caption(unit, highlight), row, 4);
+    };
+    addRow(0, "Rows:", Filas, "Column:", columnas, "");
+    addRow(1, "Height:", Alto, "mm      X         Width:", Ancho, "mm");
+    addRow(2, "Top Margin:", superior, "mm           Left Margin:", Izquierdo, "mm");
+
+    const QColor grey = toQColor(0x404040);
+    auto *gaps = new QFrame;
+    drawBorder(gaps, highlight);
+    auto *gapRow = new QHBoxLayout(gaps);
+    gapRow->setContentsMargins(6, 6, 6, 6);
+    gapRow->setSpacing(4);
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{caption("X:", grey), horizontal, caption("mm", grey),
+                                          caption("Y:", Qt::black), vertical, caption("mm", grey)})
+        gapRow->addWidget(widget);
+    horizontal->edit->selectsOnFocus = vertical->edit->selectsOnFocus = false;
+
+    auto *right = new QVBoxLayout;
+    right->setSpacing(3);
+    right->addLayout(buildDisplay());
+    right->addWidget(caption("Distance between label", highlight), 0, Qt::AlignLeft);
+    right->addWidget(gaps);
+
+    auto *layout = new QHBoxLayout(Frame1);
+    layout->addLayout(values);
+    layout->addSpacing(8);
+    layout->addLayout(right, 1);
+    Frame1->setFixedSize(Frame1->sizeHint().expandedTo(twipsToPixels(QSizeF(frameWidth, frameHeight))));
+}
+
+QLayout *Form2::buildDisplay()
+{
+    const QColor green = toQColor(0x00C000);
+    QLabel *title = caption("Selected Label:", Qt::white);
+    title->setAlignment(Qt::AlignCenter);
+    setBackColor(title, fromQColor(palette().color(QPalette::Highlight)));
+
+    auto *cells = new QGridLayout;
+    cells->setSpacing(2);
+    cells->setColumnStretch(2, 1);
+    cells->addWidget(title, 0, 0);
+    cells->addWidget(caption("Ref:", green), 0, 1);
+    cells->addWidget(Label16, 0, 2);
+    cells->addWidget(caption("Dimens.Label:", green), 1, 0);
+    cells->addWidget(Label18, 1, 1, 1, 2);
+    cells->addWidget(caption("Nums.Label", green), 2, 0);
+    cells->addWidget(Label20, 2, 1, 1, 2);
+    return cells;
+}
+
+// The cover is a picture of the panel itself, filled in with the default sheet.
+void Form2::buildCover()
+{
+    QStringList texts{"5", "2", "57", "105", "6", "0", "0", "0"};
+    const auto swapTexts = [&] {
+        for (SheetField *field : fields()) {
+            texts << field->text();
+            field->showText(texts.takeFirst());
+        }
+    };
+    swapTexts();
+    QPixmap picture = Frame1->grab();
+    swapTexts();
+    QPainter(&picture).fillRect(picture.rect(), QColor(255, 255, 255, 110));
+
+    Image3->setIcon(picture);
+    Image3->setIconSize(Frame1->size());
+    Image3->setFixedSize(Frame1->size());
+    Image3->setFocusPolicy(Qt::NoFocus);
+    connect(Image3, &QAbstractButton::clicked, this,
+            [] { Dialogs::instance().information(sheetNotPickedMessage()); });
+}
+
+// The left margin's spinner and the vertical gap's field have no reaction of their own.
+void Form2::connectReactions()
+{
+    const auto react = [this](SheetField *field, void (Form2::*toField)(), void (Form2::*toSpinner)()) {
+        if (toField)
+            connect(field, &SheetField::fieldChanged, this, toField);
+        if (toSpinner)
+            connect(field, &SheetField::spinnerChanged, this, toSpinner);
+    };
+    react(Filas, &Form2::rowschange, &Form2::rowsspin);
+    react(columnas, &Form2::columnschange, &Form2::columnsspin);
+    react(Alto, &Form2::heightchange, &Form2::heightchange);
+    react(Ancho, &Form2::widthchange, &Form2::widthchange);
+    react(superior, &Form2::topchange, &Form2::topspin);
+    react(Izquierdo, &Form2::leftchange, nullptr);
+    react(horizontal, &Form2::gapxchange, &Form2::gapxchange);
+    react(vertical, nullptr, &Form2::gapychange);
+}
+
+void Form2::connectKeys()
+{
+    const auto all = fields();
+    for (size_t i = 0; i < all.size(); ++i) {
+        connect(all[i], &SheetField::enterPressed, all[(i + 1) % all.size()], &SheetField::focusAndSelect);
+        connect(all[i], &SheetField::periodPressed, this, [next = all[i] == Ancho ? superior : Alto] {
+            Dialogs::instance().information("Use a comma instead of a period");
+            next->focusAndSelect();
+        });
+    }
+}
+
+void Form2::setpanelspinner(SheetField *field, double value)
+{
+    field->setValue(roundHalfEven(value));
+}
+
+bool Form2::isCovered() const
+{
+    return !Image3->isHidden();
+}
+
+void Form2::showCover()
+{
+    Image3->show();
+}
+
+void Form2::uncover()
+{
+    Image3->hide();
+    Frame1->show();
+}
+
+bool Form2::fits() const
+{
+    return Image2->isHidden();
+}
+
+void Form2::showFit(bool fits)
+{
+    Image1->setHidden(!fits);
+    Image2->setHidden(fits);
+}
+
+void Form2::showSheet(const QString &reference, int labelsPerSheet)
+{
+    m_sheet.labelsPerSheet = labelsPerSheet;
+    Label16->setText(reference);
+    Label18->setText(Alto->text() + " mm x  " + Ancho->text() + " mm");
+    Label20->setText(numberText(labelsPerSheet));
+}
+
+// A reaction runs only when its own field holds a number; it checks the others that it reads. A
+// spinner's reaction follows its field's, which has already stored the value.
+
+void Form2::heightchange()
+{
+    const double height = Alto->number().value();
+    m_sheet.setLabelHeight(height);
+    superior->spinner.maximum = 2 * centredMargin(m_sheet.freeHeight);
+    putMargin(superior, m_sheet.topMargin, centredMargin(m_sheet.freeHeight));
+    m_canvas.setHeight(millimetresToTwips(height));
+    m_canvas.centreInHost();
+}
+
+void Form2::widthchange()
+{
+    const double width = Ancho->number().value();
+    m_sheet.setLabelWidth(width);
+    Izquierdo->spinner.maximum = 2 * centredMargin(m_sheet.freeWidth);
+    putMargin(Izquierdo, m_sheet.leftMargin, centredMargin(m_sheet.freeWidth));
+    m_canvas.setWidth(millimetresToTwips(width));
+    m_canvas.centreInHost();
+}
+
+void Form2::rowschange()
+{
+    m_sheet.rows = Filas->spinner.value;
+    marginfit();
+}
+
+void Form2::rowsspin()
+{
+    if (const std::optional<double> height = Alto->number())
+        showFit(rowsFit(*height, m_sheet.rows));
+}
+
+void Form2::columnschange()
+{
+    m_sheet.columns = columnas->spinner.value;
+    marginfit();
+}
+
+void Form2::columnsspin()
+{
+    if (const std::optional<double> width = Ancho->number())
+        showFit(columnsFit(*width, m_sheet.columns));
+}
+
+void Form2::topchange()
+{
+    m_sheet.topMargin = superior->number().value();
+    marginfit();
+}
+
+void Form2::spinfit()
+{
+    showFit(marginsFit(superior->spinner.value, Izquierdo->spinner.value));
+}
+
+void Form2::gapxchange()
+{
+    if (const std::optional<double> columns = columnas->number()) {
+        m_sheet.horizontalGap = horizontal->number().value();
+        putMargin(Izquierdo, m_sheet.leftMargin,
+                  centredMargin(m_sheet.freeWidth, *columns, m_sheet.horizontalGap));
+    }
+}
+
+void Form2::gapychange()
+{
+    if (const std::optional<double> rows = Filas->number()) {
+        m_sheet.verticalGap = vertical->number().value();
+        putMargin(superior, m_sheet.topMargin, centredMargin(m_sheet.freeHeight, *rows, m_sheet.verticalGap));
+    }
+}
+
+// The field's own reaction runs the margin test.
+void Form2::putMargin(SheetField *field, double &margin, double millimetres)
+{
+    setpanelfield(field, numberText(millimetres));
+    margin = millimetres;
+}
+
+void Form2::marginfit()
+{
+    const std::optional<double> top = superior->number(), left = Izquierdo->number();
+    if (top && left)
+        showFit(marginsFit(*top, *left));
+}

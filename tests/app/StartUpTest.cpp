@@ -1,0 +1,110 @@
+#include "support/RunningDesigner.h"
+
+#include "common/NumberText.h"
+
+#include <QDockWidget>
+#include <QTabBar>
+
+class StartUpTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsLockedOnTheDefaultSheet()
+    {
+        RunningDesigner app(RunningDesigner::WithoutProject);
+        const Form1 &window = app.window;
+        QCOMPARE(window.windowTitle(), "Quorvadine  Ex");
+        QCOMPARE(window.TabStrip1->tabText(0), "Quorvadine Ex");
+        QVERIFY(app.sheet == SheetGeometry({570, 1050, 2850, 2100, 120, 0, 5, 2, 10, 6, 0, 0, 0}));
+        QCOMPARE(singleText(app.canvas.Width()), "5952,756");
+        QCOMPARE(singleText(app.canvas.Height()), "3231,496");
+        QVERIFY(app.canvas.Grid());
+        QCOMPARE(app.canvas.Image().pixelColor(3, 3), QColor(0x80, 0xFF, 0x80));
+
+        QStringList texts;
+        for (const SheetField *field : app.panel.fields())
+            texts << field->text();
+        QCOMPARE(texts.join(' '), "5 2 57 105 6 0 0 0");
+        QCOMPARE(app.panel.superior->spinner.maximum, 12);
+        QCOMPARE(app.panel.Izquierdo->spinner.maximum, 0);
+        QVERIFY(app.panel.isCovered() && app.panel.Frame1->isHidden() && app.panel.fits());
+
+        const QList<QWidget *> locked{window.Picture1,      app.panel.Frame1,     window.form3->Frame1,
+                                      window.form4->Frame3, app.catalogue.Frame1, app.catalogue.Frame2};
+        QVERIFY(std::ranges::none_of(locked, &QWidget::isEnabled));
+        app.run(CommandId::New);
+        QVERIFY(std::ranges::all_of(locked, &QWidget::isEnabled));
+    }
+
+    void docksTheFivePanes()
+    {
+        RunningDesigner app;
+        const auto pane = [&](int id) { return app.window.DockingPaneManager.pane(PaneId(id)); };
+        QStringList titles;
+        for (int id = 1; id <= 5; ++id)
+            titles << pane(id)->windowTitle();
+        QCOMPARE(titles.join(','), "Tools,Excel,Dimensions Labels,Help,Properties");
+        QCOMPARE(app.window.tabifiedDockWidgets(pane(2)), QList{pane(3)});
+        QCOMPARE(app.window.tabifiedDockWidgets(pane(4)), QList{pane(5)});
+        QVERIFY(!pane(2)->visibleRegion().isEmpty() && pane(3)->visibleRegion().isEmpty());
+    }
+
+    void keepsTheCanvasCentredInTheFreeRoom()
+    {
+        RunningDesigner app;
+        const QWidget &host = *app.window.Picture1;
+        QVERIFY(app.isCanvasCentred());
+        const QSize before = host.size();
+
+        app.window.resize(app.window.size() + QSize(200, 100));
+        QTRY_COMPARE(host.size(), before + QSize(200, 100));
+        QVERIFY(app.isCanvasCentred());
+        QCOMPARE(app.window.TabStrip1->width(), host.width());
+
+        app.window.addDockWidget(Qt::RightDockWidgetArea, app.window.DockingPaneManager.pane(PaneId::Tools));
+        QTRY_COMPARE(host.x(), 0);
+        QVERIFY(app.isCanvasCentred());
+    }
+
+    void announcesOnlyTheFoldersItCreates()
+    {
+        ScriptedDialogs dialogs;
+        const QTemporaryDir home;
+        const QString documents = home.filePath("Documents");
+        const auto companion = [](const QString &name) {
+            return "The " + name + " folder has been created in \\Documents\\QuorvadineEx\\project";
+        };
+
+        QVERIFY(Form1().Load(documents));
+        QCOMPARE(dialogs.takeMessages(),
+                 QStringList({"The QuorvadineEx folder has been created in my documents",
+                              "The project folder has been created inside the QuorvadineEx folder",
+                              "The Excel folder has been created inside the QuorvadineEx folder",
+                              companion("000"), companion("001"), companion("002"), companion("003"),
+                              companion("004"), companion("005")}));
+        QCOMPARE(dialogs.lastTitle, "Quorvadine");
+        QVERIFY(QDir(documents).exists("QuorvadineEx/Excel"));
+
+        QVERIFY(Form1().Load(documents));
+        QCOMPARE(dialogs.takeMessages(), QStringList());
+
+        QVERIFY(QDir(documents).rmdir("QuorvadineEx/project/004"));
+        QVERIFY(Form1().Load(documents));
+        QCOMPARE(dialogs.takeMessages(), QStringList{companion("004")});
+    }
+
+    // Below a file no folder can be made, not even by root.
+    void stopsWhenTheFoldersCannotBeMade()
+    {
+        ScriptedDialogs dialogs;
+        const QString documents = QCoreApplication::applicationFilePath();
+        QVERIFY(!Form1().Load(documents));
+        const QStringList messages = dialogs.takeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].startsWith("The folder " + documents + "/QuorvadineEx cannot be created: "));
+    }
+};
+
+QTEST_MAIN(StartUpTest)
+#include "StartUpTest.moc"

@@ -1,0 +1,137 @@
+#include "support/RunningDesigner.h"
+
+#include "common/NumberText.h"
+#include "common/Units.h"
+
+#include <QPushButton>
+
+namespace {
+
+void setLabelSize(stretch &canvas, double width, double height)
+{
+    canvas.setHeight(millimetresToTwips(height));
+    canvas.setWidth(millimetresToTwips(width));
+}
+
+QString factors(const stretch &canvas)
+{
+    return singleText(canvas.ScaleFactorWidth()) + ' ' + singleText(canvas.ScaleFactorHeight());
+}
+
+int dotCount(const stretch &canvas)
+{
+    const QImage image = canvas.Image();
+    const auto *pixels = reinterpret_cast<const QRgb *>(image.constBits());
+    return int(std::count(pixels, pixels + image.width() * image.height(), qRgb(255, 255, 255)));
+}
+
+} // namespace
+
+class CanvasTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void factorsRelateToTheFirstShowing()
+    {
+        RunningDesigner app;
+        QCOMPARE(factors(app.canvas), "1,178 1,114");
+        setLabelSize(app.canvas, 105, 29);
+        QCOMPARE(factors(app.canvas), "1 0,5087719");
+        setLabelSize(app.canvas, 38, 21.2);
+        QCOMPARE(factors(app.canvas), "0,3619048 0,3719298");
+
+        app.window.showMinimized();
+        setLabelSize(app.canvas, 70, 35);
+        QCOMPARE(factors(app.canvas), "0,3619048 0,3719298");
+        app.window.hide();
+        app.window.showNormal();
+        setLabelSize(app.canvas, 105, 57);
+        QCOMPARE(factors(app.canvas), "1 1");
+    }
+
+    void aResizeOnlyRaisesSmallFonts()
+    {
+        RunningDesigner app;
+        insertAt(app.design, ElementKind::Text, {900, 600, 300, 300});
+        app.design.insert(ElementKind::Barcode);
+        editRecord<TextRecord>(app.design, [](auto &text) { text.font.size = 6; });
+        editRecord<BarcodeRecord>(app.design, [](auto &barcode) { barcode.font.size = 9; });
+        setLabelSize(app.canvas, 70, 35);
+        QCOMPARE(recordOf<TextRecord>(app.design).font.size, 8);
+        QCOMPARE(recordOf<TextRecord>(app.design).box(), QRectF(900, 600, 300, 300));
+        QCOMPARE(recordOf<BarcodeRecord>(app.design).font.size, 9);
+    }
+
+    void bakedLayersStayUntilThePictureIsCleared()
+    {
+        RunningDesigner app;
+        QCOMPARE(dotCount(app.canvas), 60 * 31);
+        app.canvas.Radio1(20);
+        app.canvas.setGrid(false);
+        app.canvas.setBackColor(0x0000FF);
+        QCOMPARE(dotCount(app.canvas), 60 * 31);
+        QVERIFY(app.canvas.Image().pixelColor(3, 3) != Qt::red);
+        app.canvas.setPicture({});
+        QCOMPARE(dotCount(app.canvas), 0);
+        QCOMPARE(app.canvas.Image().pixelColor(3, 3), QColor(Qt::red));
+    }
+
+    void gridAndLabelSwitchFromPaletteAndRibbon()
+    {
+        RunningDesigner app;
+        insertAt(app.design, ElementKind::Shape, {0, 0, 600, 600});
+        const auto cornerShowsTheShape = [&] {
+            return app.window.Picture1->grab().toImage().pixelColor(app.canvas.pos()).lightness() < 128;
+        };
+        QVERIFY(!cornerShowsTheShape());
+
+        app.click(app.window.form3->optTools[Form3::Label]);
+        app.click(app.window.form3->optTools[Form3::Grid]);
+        QVERIFY(cornerShowsTheShape());
+        QCOMPARE(dotCount(app.canvas), 0);
+
+        app.run(CommandId::Grid);
+        app.run(CommandId::Label);
+        QVERIFY(!cornerShowsTheShape());
+        QCOMPARE(dotCount(app.canvas), 60 * 31);
+
+        app.canvas.setRadio(10);
+        app.run(CommandId::Label);
+        QCOMPARE(app.canvas.radio(), 10);
+    }
+
+    void paletteInsertsEachKind_data()
+    {
+        QTest::addColumn<ElementKind>("kind");
+        QTest::addColumn<QRectF>("bounds");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("handleMask");
+        QTest::newRow("Text") << ElementKind::Text << QRectF(0, 0, 495, 255) << "Text(1)" << 5;
+        QTest::newRow("Barcode") << ElementKind::Barcode << QRectF(0, 0, 1875, 1560) << "Barcode(1)" << 0;
+        QTest::newRow(" Image") << ElementKind::Image << QRectF(50, 0, 735, 495) << "Image(1)" << 0;
+        QTest::newRow("Shape") << ElementKind::Shape << QRectF(0, 0, 855, 615) << "" << 0;
+        QTest::newRow("Line") << ElementKind::Line << QRectF(0, 0, 360, 200) << "" << 0;
+    }
+    void paletteInsertsEachKind()
+    {
+        QFETCH(ElementKind, kind);
+        RunningDesigner app;
+        const QImage empty = app.canvas.grab().toImage();
+        app.handles.setHandleMask(5);
+        app.click(findButton(app.window.form3, QTest::currentDataTag()));
+
+        Element element = *app.design.find({kind, 1});
+        QTEST(boundsOf(element), "bounds");
+        QTEST(excelFieldOf(element) ? *excelFieldOf(element) : QString(""), "field");
+        QTEST(app.handles.handleMask(), "handleMask");
+        QCOMPARE(app.design.state(kind).selectedIndex, 1);
+        for (ElementKind other : elementKinds)
+            QCOMPARE(app.design.state(other).isSelected, other == kind);
+        QVERIFY(app.grid.category().rows.isEmpty());
+        QVERIFY(app.canvas.grab().toImage() != empty);
+    }
+};
+
+QTEST_MAIN(CanvasTest)
+#include "CanvasTest.moc"

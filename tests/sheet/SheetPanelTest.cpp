@@ -1,0 +1,184 @@
+#include "support/RunningDesigner.h"
+
+#include "common/NumberText.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace {
+
+// The designer with the sheet panel in front and uncovered, on the default sheet.
+struct OpenPanel : RunningDesigner {
+    OpenPanel()
+    {
+        window.DockingPaneManager.showPane(PaneId::Dimensions);
+        panel.uncover();
+    }
+
+    void type(SheetField *field, const QString &text) { RunningDesigner::type(field->edit, text); }
+};
+
+} // namespace
+
+class SheetPanelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theCoverExplainsItself()
+    {
+        RunningDesigner app;
+        app.window.DockingPaneManager.showPane(PaneId::Dimensions);
+        app.click(app.panel.Image3);
+        QCOMPARE(app.dialogs.takeMessages(), QStringList{sheetNotPicked});
+    }
+
+    void aTypedSizeDerivesTheSheetAndResizesTheCanvas()
+    {
+        OpenPanel app;
+        app.type(app.panel.Filas, "13");
+        QCOMPARE(app.sheet.rows, 13);
+        QCOMPARE(app.sheet.usedHeight, 2850); // until the height changes
+
+        app.type(app.panel.Alto, "21,2");
+        app.type(app.panel.columnas, "5");
+        app.type(app.panel.Ancho, "38");
+        QVERIFY(app.sheet == SheetGeometry({212, 380, 2756, 1900, 214, 200, 13, 5, 10, 10.7, 10, 0, 0}));
+        QCOMPARE(app.panel.superior->text(), "10,7");
+        QCOMPARE(app.panel.superior->spinner.maximum, 21.4);
+        QCOMPARE(singleText(app.canvas.Height()), "1201,89");
+        QCOMPARE(app.canvas.size(), QSize(144, 80));
+        QVERIFY(app.isCanvasCentred() && app.panel.fits());
+        QCOMPARE(app.dialogs.takeMessages(), QStringList());
+    }
+
+    void gapsRecentreTheLabels()
+    {
+        OpenPanel app;
+        app.type(app.panel.columnas, "3");
+        app.type(app.panel.Ancho, "63,5");
+        app.type(app.panel.horizontal, "2,65");
+        QCOMPARE(app.sheet.horizontalGap, 2.65);
+        QCOMPARE(app.sheet.leftMargin, 7.1);
+        QCOMPARE(app.panel.Izquierdo->text(), "7,1");
+
+        // These two fields change the panel only.
+        const SheetGeometry before = app.sheet;
+        app.type(app.panel.Izquierdo, "8");
+        app.type(app.panel.vertical, "0,5");
+        QVERIFY(app.sheet == before);
+
+        app.press(Qt::Key_Up);
+        QCOMPARE(app.sheet.verticalGap, 1);
+        QCOMPARE(app.sheet.topMargin, 4);
+        QCOMPARE(app.panel.superior->text(), "4");
+    }
+
+    void theIndicatorShowsTheLastTest()
+    {
+        OpenPanel app;
+        app.type(app.panel.Alto, "74");
+        QCOMPARE(app.sheet.topMargin, -36.5);
+        QVERIFY(!app.panel.fits());
+
+        app.type(app.panel.Filas, "4");
+        app.type(app.panel.Alto, "74");
+        QVERIFY(app.panel.fits());
+        app.panel.setpanelspinner(app.panel.Filas, 4); // the same value reacts too: 296 mm is over 290
+        QVERIFY(!app.panel.fits());
+
+        app.type(app.panel.superior, "0");
+        QVERIFY(app.panel.fits());
+        app.panel.superior->step(-1);
+        QVERIFY(!app.panel.fits());
+        app.panel.superior->step(+1);
+        QVERIFY(app.panel.fits());
+        app.panel.columnas->step(+1);
+        QVERIFY(!app.panel.fits());
+    }
+
+    void boundsOnlyStopTheArrows()
+    {
+        OpenPanel app;
+        app.panel.Ancho->step(+1); // 105 is beyond the arrows' 100
+        QCOMPARE(app.panel.Ancho->text(), "105");
+        app.panel.Ancho->step(-1);
+        QCOMPARE(app.sheet.labelWidth, 1040);
+
+        app.type(app.panel.Alto, "200"); // the margin's upper bound falls below its lower one
+        QCOMPARE(app.panel.superior->text(), "-351,5");
+        QCOMPARE(app.panel.superior->spinner.minimum, -100);
+
+        app.type(app.panel.Alto, "0");
+        app.press(Qt::Key_Down);
+        QCOMPARE(app.panel.Alto->text(), "0");
+        QCOMPARE(app.dialogs.takeMessages(), QStringList());
+    }
+
+    void refusesAnEntry_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("negative height") << 2 << "-5"
+                                         << "You cannot enter a numeric value lower than 0";
+        QTest::newRow("negative width") << 3 << "-0,1"
+                                        << "You cannot enter a numeric value lower than 0";
+        QTest::newRow("empty height") << 2 << ""
+                                      << "You must enter a numeric value";
+        QTest::newRow("letters in a margin") << 4 << "six"
+                                             << "You must enter a numeric value";
+        QTest::newRow("half a row") << 0 << "2,5"
+                                    << "You must enter a whole number";
+        QTest::newRow("too many columns") << 1 << "101"
+                                          << "You must enter a numeric value between 0 and 100";
+    }
+    void refusesAnEntry()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        OpenPanel app;
+        SheetField *target = app.panel.fields()[field];
+        const QString previous = target->text();
+        const SheetGeometry before = app.sheet;
+        const QSize canvasSize = app.canvas.size();
+
+        app.type(target, "");
+        QApplication::clipboard()->setText(text);
+        app.press(Qt::Key_V, Qt::ControlModifier);
+        app.press(Qt::Key_Tab);
+        QCOMPARE(app.dialogs.takeMessages(), QStringList{message});
+        QCOMPARE(target->text(), previous);
+        QVERIFY(app.sheet == before);
+        QCOMPARE(app.canvas.size(), canvasSize);
+    }
+
+    void aPointIsNeverReadAsGrouping()
+    {
+        OpenPanel app;
+        app.panel.setpanelfield(app.panel.Alto, "1.5");
+        QCOMPARE(app.sheet.labelHeight, 15); // tenths
+
+        app.type(app.panel.Ancho, "1.");
+        QCOMPARE(app.panel.Ancho->text(), "1");
+        QVERIFY(app.panel.superior->edit->hasFocus());
+        app.type(app.panel.vertical, ".");
+        QVERIFY(app.panel.Alto->edit->hasFocus());
+        QCOMPARE(app.dialogs.takeMessages(), QStringList(2, "Use a comma instead of a period"));
+    }
+
+    void enterWalksRoundTheFields()
+    {
+        OpenPanel app;
+        app.panel.vertical->edit->setFocus();
+        for (const SheetField *field : app.panel.fields()) {
+            app.press(Qt::Key_Return);
+            QVERIFY(field->edit->hasFocus());
+            QCOMPARE(field->edit->selectedText(), field->text());
+        }
+    }
+};
+
+QTEST_MAIN(SheetPanelTest)
+#include "SheetPanelTest.moc"

@@ -1,0 +1,74 @@
+#include "support/RunningDesigner.h"
+
+#include <QApplication>
+
+RunningDesigner::RunningDesigner(Start start)
+{
+    window.Load(documents.path());
+    window.setWindowState(Qt::WindowNoState); // the offscreen platform's screen is too small
+    window.resize(1400, 1000);
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        qFatal("The main window did not come up");
+    if (start == WithNewProject) {
+        dialogs.file = documents.filePath("labels.bar");
+        run(CommandId::New);
+        dialogs.file.reset();
+    }
+    dialogs.takeMessages();
+}
+
+void RunningDesigner::clickSheet(const QString &reference)
+{
+    CatalogueList &list = *catalogue.List1;
+    QTreeWidgetItem *row = list.findItems(reference, Qt::MatchExactly).value(0);
+    QVERIFY2(row, qPrintable(reference));
+    list.scrollToItem(row);
+    click(list.viewport(), list.visualItemRect(row).center());
+}
+
+void RunningDesigner::click(QWidget *widget, QPoint position, Qt::MouseButton button)
+{
+    QCoreApplication::processEvents(); // pending layouts
+    QTest::mouseClick(window.windowHandle(), button, {}, widget->mapTo(&window, position));
+}
+
+void RunningDesigner::drag(QPoint from, QPoint to)
+{
+    from = canvas.mapTo(&window, from);
+    to = canvas.mapTo(&window, to);
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(window.windowHandle(), (from + to) / 2);
+    QTest::mouseMove(window.windowHandle(), to);
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, to);
+}
+
+void RunningDesigner::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
+void RunningDesigner::type(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    if (text.isEmpty())
+        press(Qt::Key_Backspace);
+    for (QChar character : text)
+        QTest::keyClick(window.windowHandle(), character.toLatin1());
+}
+
+bool RunningDesigner::isCanvasCentred() const
+{
+    return (canvas.geometry().center() - window.Picture1->rect().center()).manhattanLength() <= 2;
+}
+
+QAbstractButton *findButton(const QWidget *parent, const QString &caption)
+{
+    for (QAbstractButton *button : parent->findChildren<QAbstractButton *>()) {
+        if (button->text() == caption)
+            return button;
+    }
+    qFatal("No button %s", qPrintable(caption));
+}

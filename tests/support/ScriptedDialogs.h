@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+// Stands in for the real dialogs while it lives: records the messages and gives the answers set
+// here. An answer left empty is a cancel.
+class ScriptedDialogs : public Dialogs
+{
+public:
+    ScriptedDialogs() { replace(this); }
+    ~ScriptedDialogs() override { replace(nullptr); }
+
+    // The messages since the last call.
+    QStringList takeMessages() { return std::exchange(m_messages, {}); }
+
+    void message(Icon icon, const QString &title, const QString &text) override
+    {
+        lastIcon = icon;
+        lastTitle = title;
+        m_messages << text;
+    }
+    std::optional<QString> openFile(const FileRequest &) override { return file; }
+    std::optional<QString> saveFile(const FileRequest &) override { return file; }
+    std::optional<Color> pickColor(Color) override { return color; }
+    std::optional<FontValue> pickFont(const FontValue &) override { return font; }
+
+    std::optional<QString> file;
+    std::optional<Color> color;
+    std::optional<FontValue> font;
+    Icon lastIcon = Icon::None;
+    QString lastTitle;
+
+private:
+    QStringList m_messages;
+};
