@@ -266,35 +266,33 @@ void Form1::radioswitch()
 void Form1::buton1()
 {
     form2->showCover();
-    setAvailability({CommandId::Save});
+    setAvailability({CommandId::Save}, {CommandId::SaveAs, CommandId::Printer});
 }
 
 void Form1::buton2()
 {
     form2->showCover();
-    setAvailability({CommandId::SaveAs, CommandId::Printer});
+    setAvailability({CommandId::SaveAs, CommandId::Printer}, {CommandId::Save});
 }
 
 void Form1::buton3()
 {
-    CommandBars->action(CommandId::Save)->setEnabled(false);
-    for (CommandId id : {CommandId::Printer, CommandId::Grid, CommandId::Label})
-        CommandBars->action(id)->setEnabled(true);
+    setAvailability({CommandId::Printer}, {CommandId::Save});
     form4->setEnabledButtons(Form4::ExcelLoading | Form4::SaveAs | Form4::OpenExcel);
 }
 
 void Form1::buton4()
 {
-    setAvailability({CommandId::Printer});
+    setAvailability({CommandId::Printer}, {CommandId::Save, CommandId::SaveAs});
 }
 
 // New and Open are always available, Grid and Label from the first project command on.
-void Form1::setAvailability(const QList<CommandId> &available)
+void Form1::setAvailability(const QList<CommandId> &on, const QList<CommandId> &off)
 {
-    for (CommandId id : {CommandId::Save, CommandId::SaveAs, CommandId::Printer})
-        CommandBars->action(id)->setEnabled(available.contains(id));
-    for (CommandId id : {CommandId::Grid, CommandId::Label})
+    for (CommandId id : on + QList{CommandId::Grid, CommandId::Label})
         CommandBars->action(id)->setEnabled(true);
+    for (CommandId id : off)
+        CommandBars->action(id)->setEnabled(false);
 }
 
 void Form1::setPanelsEnabled(bool enabled)

@@ -85,7 +85,7 @@ private:
     void runcommand(CommandId id);
     void optTools_Click(Form3::Tool tool);
     void insert(ElementKind kind);
-    void setAvailability(const QList<CommandId> &available);
+    void setAvailability(const QList<CommandId> &on, const QList<CommandId> &off);
     void setPanelsEnabled(bool enabled);
 
     RibbonBar *m_ribbon = nullptr;

@@ -9,16 +9,20 @@ QString workingRoot(const QString &documentsFolder)
     return QDir(documentsFolder).filePath("QuorvadineEx");
 }
 
+QString projectFolder(const QString &root)
+{
+    return QDir(root).filePath("project");
+}
+
 std::optional<QString> createWorkingFolders(const QString &root,
                                             const std::function<void(const QString &)> &announce)
 {
     QList<std::pair<QString, QString>> folders{
-        {root, "The QuorvadineEx folder has been created in my documents"}};
-    for (const QString name : {"project", "Excel"})
-        folders.append(
-            {root + '/' + name, "The " + name + " folder has been created inside the QuorvadineEx folder"});
+        {root, "The QuorvadineEx folder has been created in my documents"},
+        {projectFolder(root), "The project folder has been created inside the QuorvadineEx folder"},
+        {root + "/Excel", "The Excel folder has been created inside the QuorvadineEx folder"}};
     for (const QString name : {"000", "001", "002", "003", "004", "005"}) {
-        folders.append({root + "/project/" + name,
+        folders.append({projectFolder(root) + '/' + name,
                         "The " + name + R"( folder has been created in \Documents\QuorvadineEx\project)"});
     }
 

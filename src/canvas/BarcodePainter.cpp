@@ -2,6 +2,7 @@
 
 #include "canvas/ShapePainter.h"
 #include "canvas/TextPainter.h"
+#include "common/Inset.h"
 #include "common/Units.h"
 #include "platform/BarcodeSymbol.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 // A matrix cell one narrow bar wide would be too small for most scanners.
 constexpr int narrowBarsPerCell = 3;
-
-QRectF inset(const QRectF &rect, double by)
-{
-    return rect.adjusted(by, by, -by, -by);
-}
 
 // Gives the room left inside the border.
 QRectF paintBorder(QPainter &painter, const BarcodeRecord &barcode)

@@ -1,6 +1,6 @@
 #include "canvas/Element.h"
 
-#include "common/Rounding.h"
+#include "common/Units.h"
 
 void BoxElement::setBox(const QRectF &box)
 {
@@ -8,6 +8,11 @@ void BoxElement::setBox(const QRectF &box)
     top = toSingle(box.top());
     width = toSingle(box.width());
     height = toSingle(box.height());
+}
+
+QSizeF ImageRecord::pictureSize() const
+{
+    return QSizeF(picture.size()) * twipsPerPixel;
 }
 
 void LineRecord::setLine(const QLineF &line)

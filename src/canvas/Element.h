@@ -112,6 +112,7 @@ struct ImageRecord : BoxElement {
     QString picturePath = ";OrigLeft=0;OrigTop=0;OrigWidth=735;OrigHeight=495;";
     QString excelField;
 
+    QSizeF pictureSize() const; // unstretched
     bool operator==(const ImageRecord &) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include "canvas/BarcodePainter.h"
 #include "canvas/ShapePainter.h"
 #include "canvas/TextPainter.h"
+#include "common/Inset.h"
 #include "common/Units.h"
 
 #include <QPainter>
@@ -14,13 +15,12 @@ void paintRecord(QPainter &painter, const ImageRecord &image)
     const QRectF box = image.box();
     painter.setClipRect(box, Qt::IntersectClip);
     if (!image.picture.isNull()) {
-        const QSizeF size = image.stretch ? box.size() : QSizeF(image.picture.size()) * twipsPerPixel;
+        const QSizeF size = image.stretch ? box.size() : image.pictureSize();
         painter.drawImage(QRectF(box.topLeft(), size), image.picture);
     }
     if (image.borderStyle == 1) {
-        constexpr double half = twipsPerPixel / 2;
         painter.setPen(strokePen({}));
-        painter.drawRect(box.adjusted(half, half, -half, -half));
+        painter.drawRect(inset(box, twipsPerPixel / 2));
     }
 }
 
@@ -46,5 +46,5 @@ QRectF paintedBounds(const Element &element)
                 return 0.0;
         },
         element);
-    return boundsOf(element).adjusted(-overhang, -overhang, overhang, overhang);
+    return inset(boundsOf(element), -overhang);
 }

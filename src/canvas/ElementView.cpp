@@ -1,6 +1,7 @@
 #include "canvas/ElementView.h"
 
 #include "canvas/ElementPainter.h"
+#include "common/Inset.h"
 #include "common/Units.h"
 
 #include <QMouseEvent>
@@ -20,7 +21,7 @@ void ElementView::refresh()
 
     // Every pixel that the element touches, and enough of them to click on an empty box.
     constexpr double half = twipsPerPixel / 2 - 0.01;
-    const QRect pixels = twipsToPixels(paintedBounds(element).adjusted(-half, -half, half, half));
+    const QRect pixels = twipsToPixels(inset(paintedBounds(element), -half));
     setGeometry({pixels.topLeft(), pixels.size().expandedTo({4, 4})});
 
     if (const QString *field = excelFieldOf(element))

@@ -1,5 +1,6 @@
 #include "canvas/ShapePainter.h"
 
+#include "common/Inset.h"
 #include "common/Units.h"
 
 #include <QPainter>
@@ -39,8 +40,7 @@ QPainterPath outline(const ShapeRecord &shape)
 
     const double border =
         shape.borderStyle == Stroke::InsideSolid ? strokePen(shape).widthF() : twipsPerPixel;
-    const double inset = std::min(border, side) / 2;
-    box.adjust(inset, inset, -inset, -inset);
+    box = inset(box, std::min(border, side) / 2);
 
     QPainterPath path;
     switch (shape.shape) {

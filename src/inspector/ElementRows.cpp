@@ -1,6 +1,6 @@
 #include "inspector/ElementRows.h"
 
-#include "common/Units.h"
+#include "common/Rounding.h"
 #include "platform/BarcodeSymbol.h"
 
 #include <QFileInfo>
@@ -96,7 +96,7 @@ BoundRows rowsOf(BarcodeRecord &barcode, Fill fill)
 void takeSizeOfUnstretchedPicture(ImageRecord &image)
 {
     if (!image.stretch && !image.picture.isNull())
-        image.setBox({image.box().topLeft(), QSizeF(image.picture.size()) * twipsPerPixel});
+        image.setBox({image.box().topLeft(), image.pictureSize()});
 }
 
 Verdict loadPicture(ImageRecord &image, const QString &path)

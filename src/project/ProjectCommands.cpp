@@ -1,6 +1,7 @@
 #include "project/ProjectCommands.h"
 
 #include "app/Form1.h"
+#include "app/WorkingFolders.h"
 #include "catalogue/CatalogueList.h"
 #include "catalogue/Form6.h"
 #include "data/Form4.h"
@@ -8,7 +9,7 @@
 #include "platform/SelectionFrame.h"
 #include "sheet/Form2.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -29,7 +30,7 @@ ProjectCommands::ProjectCommands(Form1 &window) : QObject(&window), m_window(win
 void ProjectCommands::setWorkingRoot(const QString &root)
 {
     m_state.root = root;
-    m_state.mainFolder = QDir(root).filePath("project");
+    m_state.mainFolder = projectFolder(root);
 }
 
 void ProjectCommands::menunew()
