@@ -89,7 +89,7 @@ bool Form1::Load(const QString &documentsFolder)
 {
     picture2->setGrid(true);
     tema1();
-    form4->setEnabledButtons(Form4::ExcelLoading | Form4::OpenExcel);
+    form4->setEnabledButtons(Form4::workbookButtons);
     createActions();
     setPanelsEnabled(false);
 
@@ -278,7 +278,7 @@ void Form1::buton2()
 void Form1::buton3()
 {
     setAvailability({CommandId::Printer}, {CommandId::Save});
-    form4->setEnabledButtons(Form4::ExcelLoading | Form4::SaveAs | Form4::OpenExcel);
+    form4->setEnabledButtons(Form4::workbookButtons | Form4::SaveAs);
 }
 
 void Form1::buton4()

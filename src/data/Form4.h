@@ -17,6 +17,7 @@ class Form4 : public QWidget
 
 public:
     enum Button { ExcelLoading = 1, New = 2, Open = 4, Save = 8, SaveAs = 16, OpenExcel = 32 };
+    static constexpr int workbookButtons = ExcelLoading | OpenExcel;
 
     explicit Form4(QWidget *parent = nullptr);
 

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int workbookButtons = Form4::ExcelLoading | Form4::OpenExcel;
 constexpr const char *projectFilter = "barcode files (*.bar);;All Archives (*)";
 
 } // namespace
@@ -47,10 +46,10 @@ void ProjectCommands::menuopen()
         return;
     Form4 &panel = *m_window.form4;
     if (announceClosing())
-        panel.setEnabledButtons(workbookButtons | Form4::SaveAs);
+        panel.setEnabledButtons(Form4::workbookButtons | Form4::SaveAs);
     openProject();
     m_window.buton2();
-    panel.setEnabledButtons(panel.enabledButtons() | workbookButtons | Form4::SaveAs);
+    panel.setEnabledButtons(panel.enabledButtons() | Form4::workbookButtons | Form4::SaveAs);
 }
 
 void ProjectCommands::menusave()
@@ -66,7 +65,7 @@ void ProjectCommands::menusaveas()
 {
     if (!passesGuard(":] :] Click on the label list.The 01278 BEFORE SAVCING AS... a project file [: [:"))
         return;
-    m_window.form4->setEnabledButtons(workbookButtons);
+    m_window.form4->setEnabledButtons(Form4::workbookButtons);
     if (saveProjectAs("barcode file (*.bar);;All files (*)"))
         m_window.buton4();
 }
@@ -94,7 +93,7 @@ void ProjectCommands::panelSaveAs()
     if (!passesGuard(
             ":] :] Click on the label list.Click on the 01278 label BEFORE SAVING AS... a project file [: [:"))
         return;
-    m_window.form4->setEnabledButtons(workbookButtons | Form4::New | Form4::Open | Form4::SaveAs);
+    m_window.form4->setEnabledButtons(Form4::workbookButtons | Form4::New | Form4::Open | Form4::SaveAs);
     saveProjectAs("barcodes files (*.bar);;All files (*)");
 }
 
@@ -120,7 +119,7 @@ bool ProjectCommands::announceClosing() const
 void ProjectCommands::createProject()
 {
     announceClosing();
-    m_window.form4->setEnabledButtons(workbookButtons);
+    m_window.form4->setEnabledButtons(Form4::workbookButtons);
     m_window.sizer1->release();
     m_window.enablepanels();
 

@@ -1,6 +1,7 @@
 #include "support/Rendering.h"
 
 #include "canvas/ElementPainter.h"
+#include "common/Inset.h"
 #include "common/Units.h"
 
 #include <QPainter>
@@ -11,8 +12,7 @@
 
 QImage render(const Element &element, int zoom, int marginPixels)
 {
-    const double margin = marginPixels * twipsPerPixel;
-    const QRectF area = boundsOf(element).adjusted(-margin, -margin, margin, margin);
+    const QRectF area = inset(boundsOf(element), -marginPixels * twipsPerPixel);
     QImage image(twipsToPixels(area.size() * zoom), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -13,9 +13,8 @@ public:
     // The messages since the last call.
     QStringList takeMessages() { return std::exchange(m_messages, {}); }
 
-    void message(Icon icon, const QString &title, const QString &text) override
+    void message(Icon, const QString &title, const QString &text) override
     {
-        lastIcon = icon;
         lastTitle = title;
         m_messages << text;
     }
@@ -27,7 +26,6 @@ public:
     std::optional<QString> file;
     std::optional<Color> color;
     std::optional<FontValue> font;
-    Icon lastIcon = Icon::None;
     QString lastTitle;
 
 private:
