@@ -22,6 +22,15 @@ public:
         box.exec();
     }
 
+    bool question(const QString &text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, programTitle, text, QMessageBox::Yes | QMessageBox::No,
+                        QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
+
     std::optional<QString> openFile(const FileRequest &request) override
     {
         return picked(QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title,

@@ -28,6 +28,9 @@ public:
     void information(const QString &text) { message(Icon::Information, programTitle, text); }
     virtual void message(Icon icon, const QString &title, const QString &text) = 0;
 
+    // A question with Yes and No, without an icon; true for Yes.
+    virtual bool question(const QString &text) = 0;
+
     // Each gives nothing when the user cancels.
     virtual std::optional<QString> openFile(const FileRequest &request) = 0;
     virtual std::optional<QString> saveFile(const FileRequest &request) = 0;

@@ -18,12 +18,19 @@ public:
         lastTitle = title;
         m_messages << text;
     }
+    // Recorded with the messages.
+    bool question(const QString &text) override
+    {
+        m_messages << text;
+        return answer;
+    }
     std::optional<QString> openFile(const FileRequest &) override { return file; }
     std::optional<QString> saveFile(const FileRequest &) override { return file; }
     std::optional<Color> pickColor(Color) override { return color; }
     std::optional<FontValue> pickFont(const FontValue &) override { return font; }
 
     std::optional<QString> file;
+    bool answer = true;
     std::optional<Color> color;
     std::optional<FontValue> font;
     QString lastTitle;
