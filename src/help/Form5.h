@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-// The help panel: leads to the start page.
+// The help panel: leads to the start page, which opens in the browser.
 class Form5 : public QLabel
 {
 public:
