@@ -19,6 +19,7 @@
 #include "platform/SelectionFrame.h"
 #include "print/Form9.h"
 #include "print/PrintCommand.h"
+#include "project/Project.h"
 #include "project/ProjectCommands.h"
 #include "sheet/Form2.h"
 #include "themes/ColorTheme.h"
@@ -50,13 +51,13 @@ constexpr std::array commands{
 
 } // namespace
 
-Form1::Form1()
-    : DockingPaneManager(this), CommandBars(new CommandBarManager(this)), Picture1(new QWidget),
-      picture2(new stretch(design, Picture1)), TabStrip1(new QTabBar(Picture1)),
-      sizer1(new SelectionFrame(design, picture2)), form2(new Form2(sheet, *picture2, this)),
-      form3(new Form3(this)), form4(new Form4(this)),
-      form6(new Form6({design, sheet, *picture2, *sizer1, *form2}, this)), form9(new Form9(this)),
-      project(new ProjectCommands(*this))
+Form1::Form1(Project &project)
+    : m_project(project), DockingPaneManager(this), CommandBars(new CommandBarManager(this)),
+      Picture1(new QWidget), picture2(new stretch(project, Picture1)), TabStrip1(new QTabBar(Picture1)),
+      sizer1(new SelectionFrame(project.design(), picture2)),
+      form2(new Form2(project.sheet(), *picture2, this)), form3(new Form3(this)), form4(new Form4(this)),
+      form6(new Form6({project.design(), project.sheet(), *picture2, *sizer1, *form2}, this)),
+      form9(new Form9(this)), projectCommands(new ProjectCommands(*this))
 {
     setWindowTitle("Quorvadine  Ex");
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -67,22 +68,15 @@ Form1::Form1()
     setBackColor(Picture1, greenTheme.panel);
     Picture1->setMinimumSize(120, 80);
     Picture1->installEventFilter(this);
-    TabStrip1->addTab(project->state().name);
+    TabStrip1->addTab(project.state().name);
     TabStrip1->setExpanding(false);
     TabStrip1->setFocusPolicy(Qt::NoFocus);
     TabStrip1->lower(); // a label taller than its host keeps its top within reach
 
-    auto *inspector = new Inspector(design, *form6->PropertyGrid1, *sizer1, this);
-    new Selection(design, *picture2, *sizer1, *inspector, this);
+    auto *inspector = new Inspector(project.design(), *form6->PropertyGrid1, *sizer1, this);
+    new Selection(project.design(), *picture2, *sizer1, *inspector, this);
     connect(CommandBars, &CommandBarManager::executed, this, &Form1::runcommand);
     connect(form3, &Form3::toolClicked, this, &Form1::optTools_Click);
-}
-
-// A field that loses the focus writes into the design or the sheet, so these panels go first.
-Form1::~Form1()
-{
-    delete form6;
-    delete form2;
 }
 
 bool Form1::Load(const QString &documentsFolder)
@@ -93,14 +87,14 @@ bool Form1::Load(const QString &documentsFolder)
     createActions();
     setPanelsEnabled(false);
 
-    project->setWorkingRoot(workingRoot(documentsFolder));
+    projectCommands->setWorkingRoot(workingRoot(documentsFolder));
     const auto announce = [](const QString &message) { Dialogs::instance().information(message); };
-    if (const std::optional<QString> failure = createWorkingFolders(project->state().root, announce)) {
+    if (const std::optional<QString> failure = createWorkingFolders(projectCommands->state().root, announce)) {
         Dialogs::instance().message(Dialogs::Icon::Error, Dialogs::programTitle, *failure);
         return false;
     }
 
-    writeSheet(SheetCatalogue::defaultSheet(), *form2, sheet, *picture2);
+    writeSheet(SheetCatalogue::defaultSheet(), *form2, m_project.sheet(), *picture2);
     LoadCommandIcons();
     buildribbon();
     createStatusBar();
@@ -194,13 +188,13 @@ void Form1::runcommand(CommandId id)
 
     switch (id) {
     case CommandId::New:
-        return project->menunew();
+        return projectCommands->menunew();
     case CommandId::Open:
-        return project->menuopen();
+        return projectCommands->menuopen();
     case CommandId::Save:
-        return project->menusave();
+        return projectCommands->menusave();
     case CommandId::SaveAs:
-        return project->menusaveas();
+        return projectCommands->menusaveas();
     case CommandId::Printer:
         return runPrintCommand(*this);
     case CommandId::Grid:
@@ -236,7 +230,7 @@ void Form1::optTools_Click(Form3::Tool tool)
 
 void Form1::insert(ElementKind kind)
 {
-    if (!design.insert(kind)) {
+    if (!m_project.design().insert(kind)) {
         Dialogs::instance().information("The label cannot hold more elements of this kind");
         return;
     }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "canvas/Design.h"
+#include "canvas/Element.h"
 #include "canvas/Form3.h"
 #include "platform/CommandId.h"
 #include "platform/DockingPanes.h"
-#include "sheet/SheetGeometry.h"
 
 #include <QMainWindow>
 
@@ -13,6 +12,7 @@ class Form2;
 class Form4;
 class Form6;
 class Form9;
+class Project;
 class ProjectCommands;
 class QTabBar;
 class RibbonBar;
@@ -25,8 +25,7 @@ class Form1 : public QMainWindow
     Q_OBJECT
 
 public:
-    Form1();
-    ~Form1() override;
+    explicit Form1(Project &project);
 
     // The start-up; once, before the window is shown. False when the program cannot go on, which
     // the user has been told.
@@ -56,8 +55,7 @@ public:
 
     RibbonBar *MyRibbonBar() const { return m_ribbon; }
 
-    Design design;
-    SheetGeometry sheet;
+    Project &m_project;
     DockingPanes DockingPaneManager;
     CommandBarManager *const CommandBars;
     QWidget *const Picture1; // the canvas host
@@ -69,7 +67,7 @@ public:
     Form4 *const form4;
     Form6 *const form6;
     Form9 *const form9;
-    ProjectCommands *const project;
+    ProjectCommands *const projectCommands;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -4,6 +4,7 @@
 #include "canvas/stretch.h"
 #include "data/Form4.h"
 #include "platform/Dialogs.h"
+#include "project/Project.h"
 #include "platform/SelectionFrame.h"
 #include "print/Form9.h"
 #include "print/PrintChecks.h"
@@ -19,7 +20,7 @@ void printstart(Form1 &window)
     canvas.setPicture({});
     window.sizer1->release();
 
-    if (window.form4->dataGrid->rowCount() <= window.sheet.rows * window.sheet.columns) {
+    if (window.form4->dataGrid->rowCount() <= window.m_project.sheet().rows * window.m_project.sheet().columns) {
         window.form9->close();
         window.DockingPaneManager.showPane(PaneId::Dimensions);
         return;
@@ -41,7 +42,7 @@ void runPrintCommand(Form1 &window)
     const std::optional<QString> refusal = printRefusal(
         {panel.isCovered(),
          window.form4->dataGrid->rowCount(),
-         window.sheet.labelsPerSheet,
+         window.m_project.sheet().labelsPerSheet,
          {panel.Alto->text(), panel.Ancho->text(), panel.superior->text(), panel.Izquierdo->text()}});
     if (refusal) {
         Dialogs::instance().information(*refusal);

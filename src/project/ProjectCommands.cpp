@@ -6,6 +6,7 @@
 #include "catalogue/Form6.h"
 #include "data/Form4.h"
 #include "platform/Dialogs.h"
+#include "project/Project.h"
 #include "platform/SelectionFrame.h"
 #include "sheet/Form2.h"
 
@@ -109,7 +110,7 @@ bool ProjectCommands::passesGuard(const QString &refusal) const
 // Tells whether the notice was shown.
 bool ProjectCommands::announceClosing() const
 {
-    if (m_window.design.state(ElementKind::Text).indices.isEmpty())
+    if (m_window.m_project.design().state(ElementKind::Text).indices.isEmpty())
         return false;
     Dialogs::instance().message(Dialogs::Icon::None, Dialogs::programTitle,
                                 "You are about to close the project, do you agree?" + m_state.name);
@@ -127,7 +128,7 @@ void ProjectCommands::createProject()
     if (!path)
         return;
     m_window.form4->clearData();
-    m_window.design.clear();
+    m_window.m_project.design().clear();
     nameProject(*path);
     // TODO: create the project's empty files.
 }

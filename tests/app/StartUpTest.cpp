@@ -70,13 +70,14 @@ private slots:
     void announcesOnlyTheFoldersItCreates()
     {
         ScriptedDialogs dialogs;
+        Project project;
         const QTemporaryDir home;
         const QString documents = home.filePath("Documents");
         const auto companion = [](const QString &name) {
             return "The " + name + " folder has been created in \\Documents\\QuorvadineEx\\project";
         };
 
-        QVERIFY(Form1().Load(documents));
+        QVERIFY(Form1(project).Load(documents));
         QCOMPARE(dialogs.takeMessages(),
                  QStringList({"The QuorvadineEx folder has been created in my documents",
                               "The project folder has been created inside the QuorvadineEx folder",
@@ -86,11 +87,11 @@ private slots:
         QCOMPARE(dialogs.lastTitle, "Quorvadine");
         QVERIFY(QDir(documents).exists("QuorvadineEx/Excel"));
 
-        QVERIFY(Form1().Load(documents));
+        QVERIFY(Form1(project).Load(documents));
         QCOMPARE(dialogs.takeMessages(), QStringList());
 
         QVERIFY(QDir(documents).rmdir("QuorvadineEx/project/004"));
-        QVERIFY(Form1().Load(documents));
+        QVERIFY(Form1(project).Load(documents));
         QCOMPARE(dialogs.takeMessages(), QStringList{companion("004")});
     }
 
@@ -98,8 +99,9 @@ private slots:
     void stopsWhenTheFoldersCannotBeMade()
     {
         ScriptedDialogs dialogs;
+        Project project;
         const QString documents = QCoreApplication::applicationFilePath();
-        QVERIFY(!Form1().Load(documents));
+        QVERIFY(!Form1(project).Load(documents));
         const QStringList messages = dialogs.takeMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0].startsWith("The folder " + documents + "/QuorvadineEx cannot be created: "));

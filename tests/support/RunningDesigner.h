@@ -9,6 +9,7 @@
 #include "platform/FlatEdit.h"
 #include "platform/InspectorGrid.h"
 #include "platform/SelectionFrame.h"
+#include "project/Project.h"
 #include "sheet/Form2.h"
 #include "support/DesignHelpers.h"
 #include "support/ScriptedDialogs.h"
@@ -51,9 +52,10 @@ struct RunningDesigner {
 
     ScriptedDialogs dialogs;
     QTemporaryDir documents;
-    Form1 window;
-    Design &design = window.design;
-    SheetGeometry &sheet = window.sheet;
+    Project project;
+    Form1 window{project};
+    Design &design = project.design();
+    SheetGeometry &sheet = project.sheet();
     stretch &canvas = *window.picture2;
     SelectionFrame &handles = *window.sizer1;
     Form2 &panel = *window.form2;
