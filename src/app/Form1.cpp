@@ -55,8 +55,8 @@ Form1::Form1(Project &project)
     : m_project(project), DockingPaneManager(this), CommandBars(new CommandBarManager(this)),
       Picture1(new QWidget), picture2(new stretch(project, Picture1)), TabStrip1(new QTabBar(Picture1)),
       sizer1(new SelectionFrame(project.design(), picture2)),
-      form2(new Form2(project.sheet(), *picture2, this)), form3(new Form3(this)), form4(new Form4(this)),
-      form6(new Form6({project.design(), project.sheet(), *picture2, *sizer1, *form2}, this)),
+      form2(new Form2(project, *picture2, this)), form3(new Form3(this)), form4(new Form4(this)),
+      form6(new Form6({project, *sizer1, *form2}, this)),
       form9(new Form9(this)), projectCommands(new ProjectCommands(*this))
 {
     setWindowTitle("Quorvadine  Ex");
@@ -94,7 +94,7 @@ bool Form1::Load(const QString &documentsFolder)
         return false;
     }
 
-    writeSheet(SheetCatalogue::defaultSheet(), *form2, m_project.sheet(), *picture2);
+    writeSheet(SheetCatalogue::defaultSheet(), *form2, m_project);
     LoadCommandIcons();
     buildribbon();
     createStatusBar();

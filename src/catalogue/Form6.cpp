@@ -1,6 +1,5 @@
 #include "catalogue/Form6.h"
 
-#include "canvas/stretch.h"
 #include "catalogue/CatalogueList.h"
 #include "catalogue/SheetCatalogue.h"
 #include "catalogue/SheetWriter.h"
@@ -10,8 +9,9 @@
 #include "platform/InspectorGrid.h"
 #include "platform/Look.h"
 #include "platform/SelectionFrame.h"
+#include "project/Project.h"
 #include "sheet/DesignRescale.h"
-#include "sheet/Form2.h"
+#include "sheet/SheetPanel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -61,21 +61,19 @@ void Form6::selectsheet(const QString &reference)
 // default one, so each UnscaleDesign undoes exactly one ScaleDesign.
 void Form6::applysheet(const SheetRef &ref)
 {
-    auto &[design, sheet, canvas, handles, panel] = m_designer;
-    writeSheet(ref, panel, sheet, canvas);
+    auto &[project, handles, panel] = m_designer;
+    writeSheet(ref, panel, project);
     panel.showSheet(ref.reference, ref.labelsPerSheet);
     panel.showFit(true);
 
     if (&ref == &SheetCatalogue::defaultSheet()) {
-        m_savedScaleWidth = invertedFactor(m_savedScaleWidth);
-        m_savedScaleHeight = invertedFactor(m_savedScaleHeight);
-        UnscaleDesign(design, m_savedScaleWidth, m_savedScaleHeight);
+        project.setSavedScale(invertedFactor(project.savedScaleWidth()), invertedFactor(project.savedScaleHeight()));
+        UnscaleDesign(project.design(), project.savedScaleWidth(), project.savedScaleHeight());
         List1->loader();
     } else {
-        m_savedScaleWidth = singleText(canvas.ScaleFactorWidth());
-        m_savedScaleHeight = singleText(canvas.ScaleFactorHeight());
+        project.setSavedScale(singleText(project.scaleFactorWidth()), singleText(project.scaleFactorHeight()));
         List1->collapseToDefault();
-        ScaleDesign(design, canvas.ScaleFactorWidth(), canvas.ScaleFactorHeight());
+        ScaleDesign(project.design(), project.scaleFactorWidth(), project.scaleFactorHeight());
     }
     handles.release();
 }

@@ -3,16 +3,14 @@
 #include <QWidget>
 
 class CatalogueList;
-class Design;
 class FlatEdit;
-class Form2;
 class InspectorGrid;
+class Project;
 class QLabel;
 class QToolButton;
 class SelectionFrame;
-struct SheetGeometry;
+class SheetPanel;
 struct SheetRef;
-class stretch;
 
 // The property grid above and the sheet catalogue below.
 class Form6 : public QWidget
@@ -22,21 +20,15 @@ class Form6 : public QWidget
 public:
     // What a change of sheet acts on.
     struct Designer {
-        Design &design;
-        SheetGeometry &sheet;
-        stretch &canvas;
+        Project &project;
         SelectionFrame &handles;
-        Form2 &panel;
+        SheetPanel &panel;
     };
 
     explicit Form6(const Designer &designer, QWidget *parent = nullptr);
 
     // A click on the reference's row.
     void selectsheet(const QString &reference);
-
-    // The canvas's factors when a sheet was last applied; their reciprocals after the way back.
-    const QString &savedScaleWidth() const { return m_savedScaleWidth; }
-    const QString &savedScaleHeight() const { return m_savedScaleHeight; }
 
     QWidget *const Frame1;
     InspectorGrid *const PropertyGrid1;
@@ -52,6 +44,4 @@ private:
     void opendatasheet();
 
     Designer m_designer;
-    QString m_savedScaleWidth = "0";
-    QString m_savedScaleHeight = "0";
 };

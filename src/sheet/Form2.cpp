@@ -6,7 +6,6 @@
 #include "platform/Dialogs.h"
 #include "platform/FlatEdit.h"
 #include "platform/Look.h"
-#include "print/PrintChecks.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -75,14 +74,14 @@ void drawBorder(QFrame *frame, const QColor &color)
 
 } // namespace
 
-Form2::Form2(SheetGeometry &sheet, stretch &canvas, QWidget *parent)
+Form2::Form2(Project &project, stretch &canvas, QWidget *parent)
     : QWidget(parent), Filas(new SheetField("13", countLimits, 0)),
       columnas(new SheetField("5", countLimits, 0)), Alto(new SheetField("21,2", sizeLimits, -100)),
       Ancho(new SheetField("38", sizeLimits, -100)), superior(new SheetField("10", noLimits, -100)),
       Izquierdo(new SheetField("10,7", noLimits, -100)), horizontal(new SheetField("0", gapLimits, -100)),
       vertical(new SheetField("0", gapLimits, -100)), Frame1(new QFrame), Image3(new Cover),
       Label16(display("01278", 0x80FF80, true)), Label18(display("57 mm    x  105 mm", 0x00FF00, false)),
-      Label20(display("10", 0x80FF80, true)), m_sheet(sheet), m_canvas(canvas),
+      Label20(display("10", 0x80FF80, true)), m_project(project), m_sheet(project.sheet()), m_canvas(canvas),
       Image1(disc(QColor(0, 200, 0), "The labels fit on the sheet")),
       Image2(disc(QColor(225, 0, 0), "The labels do not fit on the sheet"))
 {
@@ -95,6 +94,7 @@ Form2::Form2(SheetGeometry &sheet, stretch &canvas, QWidget *parent)
     buildFrame();
     buildCover();
     Frame1->hide();
+    keepTexts();
     connectReactions();
     connectKeys();
 }
@@ -189,6 +189,26 @@ void Form2::buildCover()
             [] { Dialogs::instance().information(sheetNotPickedMessage()); });
 }
 
+// Connected before the reactions, so that they find the texts in the project already.
+void Form2::keepTexts()
+{
+    const auto all = fields();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const auto keep = [this, field = PanelField(i)] { m_project.setPanelText(field, fieldOf(field)->text()); };
+        keep();
+        connect(all[i], &SheetField::fieldChanged, this, keep);
+    }
+    connect(&m_project, &Project::panelTextsReplaced, this, &Form2::putTexts);
+}
+
+// In the panel's order; each write reacts as a user's edit would, and the later writes stand.
+void Form2::putTexts()
+{
+    const SheetPanelTexts texts = m_project.panelTexts();
+    for (size_t i = 0; i < texts.size(); ++i)
+        setpanelfield(PanelField(i), texts[i]);
+}
+
 // The left margin's spinner and the vertical gap's field have no reaction of their own.
 void Form2::connectReactions()
 {
@@ -223,6 +243,11 @@ void Form2::connectKeys()
 void Form2::setpanelspinner(SheetField *field, double value)
 {
     field->setValue(roundHalfEven(value));
+}
+
+void Form2::setSpinnerMaximum(PanelField field, double maximum)
+{
+    fieldOf(field)->spinner.maximum = maximum;
 }
 
 bool Form2::isCovered() const

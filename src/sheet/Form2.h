@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sheet/SheetField.h"
-#include "sheet/SheetGeometry.h"
+#include "sheet/SheetPanel.h"
 
 #include <array>
 
@@ -11,27 +11,31 @@ class QLabel;
 class stretch;
 
 // The sheet-dimensions panel. Each write to a field or spinner, by the user or by the program,
-// runs its reaction at once; the reactions keep the geometry and the canvas size in step.
-class Form2 : public QWidget
+// runs its reaction at once; the reactions keep the project's geometry and canvas size in step, and
+// the project holds the texts that the fields accepted. A load that replaces those texts writes
+// them into the fields, one after the other.
+class Form2 : public QWidget, public SheetPanel
 {
     Q_OBJECT
 
 public:
-    Form2(SheetGeometry &sheet, stretch &canvas, QWidget *parent = nullptr);
+    Form2(Project &project, stretch &canvas, QWidget *parent = nullptr);
 
     void setpanelfield(SheetField *field, const QString &text) { field->setText(text); }
     void setpanelspinner(SheetField *field, double value);
+    void setpanelfield(PanelField field, const QString &text) override { setpanelfield(fieldOf(field), text); }
+    void setpanelspinner(PanelField field, double value) override { setpanelspinner(fieldOf(field), value); }
+    void setSpinnerMaximum(PanelField field, double maximum) override;
 
-    // The cover stands for "no sheet picked yet". Once uncovered, the fields stay on top of it.
-    bool isCovered() const;
-    void showCover();
-    void uncover();
+    // Once uncovered, the fields stay on top of the cover.
+    bool isCovered() const override;
+    void showCover() override;
+    void uncover() override;
 
     bool fits() const;
-    void showFit(bool fits);
+    void showFit(bool fits) override;
 
-    // The three display labels.
-    void showSheet(const QString &reference, int labelsPerSheet);
+    void showSheet(const QString &reference, int labelsPerSheet) override;
 
     SheetField *const Filas;
     SheetField *const columnas;
@@ -54,6 +58,9 @@ public:
     QLabel *const Label20;         // labels per sheet
 
 private:
+    SheetField *fieldOf(PanelField field) const { return fields()[static_cast<size_t>(field)]; }
+    void keepTexts();
+    void putTexts();
     void buildFrame();
     QLayout *buildDisplay();
     void buildCover();
@@ -75,6 +82,7 @@ private:
     void spinfit();
     void putMargin(SheetField *field, double &margin, double millimetres);
 
+    Project &m_project;
     SheetGeometry &m_sheet;
     stretch &m_canvas;
     QLabel *const Image1; // green disc
