@@ -7,12 +7,10 @@
 #include "catalogue/SheetWriter.h"
 #include "data/Form4.h"
 #include "help/Form5.h"
-#include "inspector/Inspector.h"
 #include "inspector/Selection.h"
 #include "platform/BackstageView.h"
 #include "platform/CommandBarManager.h"
 #include "platform/Dialogs.h"
-#include "platform/InspectorGrid.h"
 #include "platform/LockKeyIndicators.h"
 #include "platform/Look.h"
 #include "platform/RibbonBar.h"
@@ -54,29 +52,45 @@ constexpr std::array commands{
 Form1::Form1(Project &project)
     : m_project(project), DockingPaneManager(this), CommandBars(new CommandBarManager(this)),
       Picture1(new QWidget), picture2(new stretch(project, Picture1)), TabStrip1(new QTabBar(Picture1)),
-      sizer1(new SelectionFrame(project.design(), picture2)),
-      form2(new Form2(project, *picture2, this)), form3(new Form3(this)), form4(new Form4(this)),
-      form6(new Form6({project, *sizer1, *form2}, this)),
-      form9(new Form9(this)), projectCommands(new ProjectCommands(*this))
+      sizer1(new SelectionFrame(project.design(), picture2)), form2(new Form2(project, *picture2, this)),
+      form3(new Form3(this)), form4(new Form4(project, this)),
+      form6(new Form6({project, *sizer1, *form2}, this)), form9(new Form9(this)),
+      projectCommands(
+          new ProjectCommands(project, {*this, *form2, *form4, *form6, *sizer1, DockingPaneManager}, this))
 {
     setWindowTitle("Quorvadine  Ex");
     setContextMenuPolicy(Qt::NoContextMenu);
     resize(1280, 800); // when no longer maximised
     setWindowState(Qt::WindowMaximized);
 
+    Picture1->setObjectName("Picture1");
+    TabStrip1->setObjectName("TabStrip1");
     setCentralWidget(Picture1);
     setBackColor(Picture1, greenTheme.panel);
     Picture1->setMinimumSize(120, 80);
     Picture1->installEventFilter(this);
-    TabStrip1->addTab(project.state().name);
+    TabStrip1->addTab({});
+    captionTab();
     TabStrip1->setExpanding(false);
     TabStrip1->setFocusPolicy(Qt::NoFocus);
     TabStrip1->lower(); // a label taller than its host keeps its top within reach
+    connectPanels();
+}
 
-    auto *inspector = new Inspector(project.design(), *form6->PropertyGrid1, *sizer1, this);
-    new Selection(project.design(), *picture2, *sizer1, *inspector, this);
+void Form1::connectPanels()
+{
+    new Selection(m_project.design(), *picture2, *sizer1, form6->inspector(), this);
     connect(CommandBars, &CommandBarManager::executed, this, &Form1::runcommand);
     connect(form3, &Form3::toolClicked, this, &Form1::optTools_Click);
+    connect(form4, &Form4::newClicked, projectCommands, &ProjectCommands::panelNew);
+    connect(form4, &Form4::openClicked, projectCommands, &ProjectCommands::panelOpen);
+    connect(form4, &Form4::saveAsClicked, projectCommands, &ProjectCommands::panelSaveAs);
+    connect(&m_project, &Project::stateChanged, this, &Form1::captionTab);
+}
+
+void Form1::captionTab()
+{
+    TabStrip1->setTabText(0, QString(m_project.state().name).replace("&", "&&"));
 }
 
 bool Form1::Load(const QString &documentsFolder)
@@ -87,9 +101,9 @@ bool Form1::Load(const QString &documentsFolder)
     createActions();
     setPanelsEnabled(false);
 
-    projectCommands->setWorkingRoot(workingRoot(documentsFolder));
+    m_project.setWorkingRoot(workingRoot(documentsFolder));
     const auto announce = [](const QString &message) { Dialogs::instance().information(message); };
-    if (const std::optional<QString> failure = createWorkingFolders(projectCommands->state().root, announce)) {
+    if (const std::optional<QString> failure = createWorkingFolders(m_project.state().root, announce)) {
         Dialogs::instance().message(Dialogs::Icon::Error, Dialogs::programTitle, *failure);
         return false;
     }
@@ -184,7 +198,7 @@ void Form1::runcommand(CommandId id)
 {
     // The ribbon's buttons take no focus, so nothing else would confirm a value still being typed.
     if (CommandBars->action(id))
-        form6->PropertyGrid1->finishTyping();
+        form6->finishTyping();
 
     switch (id) {
     case CommandId::New:
@@ -196,7 +210,7 @@ void Form1::runcommand(CommandId id)
     case CommandId::SaveAs:
         return projectCommands->menusaveas();
     case CommandId::Printer:
-        return runPrintCommand(*this);
+        return printer();
     case CommandId::Grid:
         return gridswitch();
     case CommandId::Label:
@@ -204,6 +218,11 @@ void Form1::runcommand(CommandId id)
     case CommandId::ExitApp:
         return tema0();
     }
+}
+
+void Form1::printer()
+{
+    runPrintCommand(m_project, {*form2, *picture2, *sizer1, DockingPaneManager, *form9, [this] { tema1(); }});
 }
 
 void Form1::optTools_Click(Form3::Tool tool)
@@ -291,9 +310,11 @@ void Form1::setAvailability(const QList<CommandId> &on, const QList<CommandId> &
 
 void Form1::setPanelsEnabled(bool enabled)
 {
-    for (QWidget *panel : std::initializer_list<QWidget *>{Picture1, form2->Frame1, form3->Frame1,
-                                                           form4->Frame3, form6->Frame1, form6->Frame2})
-        panel->setEnabled(enabled);
+    Picture1->setEnabled(enabled);
+    form2->setFramesEnabled(enabled);
+    form3->setFramesEnabled(enabled);
+    form4->setFramesEnabled(enabled);
+    form6->setFramesEnabled(enabled);
 }
 
 void Form1::tema0()
@@ -303,5 +324,10 @@ void Form1::tema0()
 
 void Form1::tema1()
 {
-    applyColorTheme(*this, greenTheme);
+    applyColorTheme(greenTheme, themed());
+}
+
+std::array<Themed *, 6> Form1::themed() const
+{
+    return {picture2, form2, form3, form4, form6, sizer1};
 }

@@ -136,6 +136,12 @@ void stretch::Radio1(int pixels)
     update();
 }
 
+void stretch::setThemeColors(const ColorTheme &theme)
+{
+    setBackColor(theme.canvas);
+    setPicture({});
+}
+
 void stretch::paintLayers(QPainter &painter, const QRect &area) const
 {
     painter.fillRect(area, toQColor(BackColor()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/Project.h"
+#include "themes/ColorTheme.h"
 
 #include <QImage>
 #include <QWidget>
@@ -11,7 +12,7 @@ class ElementView;
 // It paints three layers: the back colour, the background picture and the dot grid. Its size,
 // place, colour, grid and corners are the project's: the setters write them there, and the canvas
 // follows whatever changes them.
-class stretch : public QWidget
+class stretch : public QWidget, public Themed
 {
     Q_OBJECT
 
@@ -51,6 +52,9 @@ public:
 
     // Cuts the outline, bakes the layers into the background picture and draws the grid afresh.
     void Radio1(int pixels);
+
+    // The back colour, shown at once: the baked picture goes.
+    void setThemeColors(const ColorTheme &theme) override;
 
 signals:
     // Points are twips. MouseMove and MouseUp also follow a press on a text or an image.

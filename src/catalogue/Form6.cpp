@@ -5,6 +5,7 @@
 #include "catalogue/SheetWriter.h"
 #include "common/NumberText.h"
 #include "help/WebDocuments.h"
+#include "inspector/Inspector.h"
 #include "platform/FlatEdit.h"
 #include "platform/InspectorGrid.h"
 #include "platform/Look.h"
@@ -21,7 +22,8 @@ Form6::Form6(const Designer &designer, QWidget *parent)
     : QWidget(parent), Frame1(new QWidget), PropertyGrid1(new InspectorGrid), Frame2(new QWidget),
       Label1(panelTitle("Sheet APLI Ref")),
       UlvoVistaTextBox1(new FlatEdit(SheetCatalogue::defaultSheet().reference)), PushButton1(new QToolButton),
-      List1(new CatalogueList), m_designer(designer)
+      List1(new CatalogueList), m_designer(designer),
+      m_inspector(new Inspector(designer.project.design(), *PropertyGrid1, designer.handles, this))
 {
     auto *properties = new QVBoxLayout(Frame1);
     properties->setContentsMargins({});
@@ -67,15 +69,43 @@ void Form6::applysheet(const SheetRef &ref)
     panel.showFit(true);
 
     if (&ref == &SheetCatalogue::defaultSheet()) {
-        project.setSavedScale(invertedFactor(project.savedScaleWidth()), invertedFactor(project.savedScaleHeight()));
+        project.setSavedScale(invertedFactor(project.savedScaleWidth()),
+                              invertedFactor(project.savedScaleHeight()));
         UnscaleDesign(project.design(), project.savedScaleWidth(), project.savedScaleHeight());
         List1->loader();
     } else {
-        project.setSavedScale(singleText(project.scaleFactorWidth()), singleText(project.scaleFactorHeight()));
+        project.setSavedScale(singleText(project.scaleFactorWidth()),
+                              singleText(project.scaleFactorHeight()));
         List1->collapseToDefault();
         ScaleDesign(project.design(), project.scaleFactorWidth(), project.scaleFactorHeight());
     }
     handles.release();
+}
+
+bool Form6::isDefaultSheetInForce() const
+{
+    return List1->listState() == CatalogueListState::Full;
+}
+
+void Form6::finishTyping()
+{
+    PropertyGrid1->finishTyping();
+}
+
+void Form6::setFramesEnabled(bool enabled)
+{
+    Frame1->setEnabled(enabled);
+    Frame2->setEnabled(enabled);
+}
+
+// The frames show the panel's background.
+void Form6::setThemeColors(const ColorTheme &theme)
+{
+    setBackColor(this, theme.panel);
+    setBackColor(PushButton1, theme.button);
+    PropertyGrid1->setColors(theme.panel, theme.accent);
+    setColor(Label1, QPalette::WindowText, toQColor(theme.dark));
+    setColor(List1, QPalette::Text, toQColor(theme.dark));
 }
 
 void Form6::findsheet()

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "catalogue/CataloguePanel.h"
+#include "themes/ColorTheme.h"
+
 #include <QWidget>
 
 class CatalogueList;
+class Inspector;
 class FlatEdit;
 class InspectorGrid;
 class Project;
@@ -13,7 +17,7 @@ class SheetPanel;
 struct SheetRef;
 
 // The property grid above and the sheet catalogue below.
-class Form6 : public QWidget
+class Form6 : public QWidget, public CataloguePanel, public Themed
 {
     Q_OBJECT
 
@@ -30,6 +34,18 @@ public:
     // A click on the reference's row.
     void selectsheet(const QString &reference);
 
+    bool isDefaultSheetInForce() const override;
+
+    // Confirms a value still being typed into the property grid.
+    void finishTyping();
+
+    // What the selection has the property grid show.
+    Inspector &inspector() const { return *m_inspector; }
+
+    // Locked until a project is created or opened.
+    void setFramesEnabled(bool enabled);
+    void setThemeColors(const ColorTheme &theme) override;
+
     QWidget *const Frame1;
     InspectorGrid *const PropertyGrid1;
     QWidget *const Frame2;
@@ -44,4 +60,5 @@ private:
     void opendatasheet();
 
     Designer m_designer;
+    Inspector *const m_inspector;
 };

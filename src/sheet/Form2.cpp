@@ -192,13 +192,17 @@ void Form2::buildCover()
 // Connected before the reactions, so that they find the texts in the project already.
 void Form2::keepTexts()
 {
-    const auto all = fields();
-    for (size_t i = 0; i < all.size(); ++i) {
-        const auto keep = [this, field = PanelField(i)] { m_project.setPanelText(field, fieldOf(field)->text()); };
-        keep();
-        connect(all[i], &SheetField::fieldChanged, this, keep);
+    for (SheetField *field : fields()) {
+        keepText(field);
+        connect(field, &SheetField::fieldChanged, this, [this, field] { keepText(field); });
     }
     connect(&m_project, &Project::panelTextsReplaced, this, &Form2::putTexts);
+}
+
+void Form2::keepText(const SheetField *field)
+{
+    const auto all = fields();
+    m_project.setPanelText(PanelField(std::ranges::find(all, field) - all.begin()), field->text());
 }
 
 // In the panel's order; each write reacts as a user's edit would, and the later writes stand.
@@ -240,6 +244,13 @@ void Form2::connectKeys()
     }
 }
 
+// A text that is not a number stands in the field, and so in the project, until the user leaves it.
+void Form2::setpanelfield(SheetField *field, const QString &text)
+{
+    field->setText(text);
+    keepText(field);
+}
+
 void Form2::setpanelspinner(SheetField *field, double value)
 {
     field->setValue(roundHalfEven(value));
@@ -248,6 +259,17 @@ void Form2::setpanelspinner(SheetField *field, double value)
 void Form2::setSpinnerMaximum(PanelField field, double maximum)
 {
     fieldOf(field)->spinner.maximum = maximum;
+}
+
+void Form2::setFramesEnabled(bool enabled)
+{
+    Frame1->setEnabled(enabled);
+}
+
+// Only the panel's own background; the frame stays white.
+void Form2::setThemeColors(const ColorTheme &theme)
+{
+    setBackColor(this, theme.panel);
 }
 
 bool Form2::isCovered() const

@@ -2,6 +2,7 @@
 
 #include "sheet/SheetField.h"
 #include "sheet/SheetPanel.h"
+#include "themes/ColorTheme.h"
 
 #include <array>
 
@@ -14,16 +15,19 @@ class stretch;
 // runs its reaction at once; the reactions keep the project's geometry and canvas size in step, and
 // the project holds the texts that the fields accepted. A load that replaces those texts writes
 // them into the fields, one after the other.
-class Form2 : public QWidget, public SheetPanel
+class Form2 : public QWidget, public SheetPanel, public Themed
 {
     Q_OBJECT
 
 public:
     Form2(Project &project, stretch &canvas, QWidget *parent = nullptr);
 
-    void setpanelfield(SheetField *field, const QString &text) { field->setText(text); }
+    void setpanelfield(SheetField *field, const QString &text);
     void setpanelspinner(SheetField *field, double value);
-    void setpanelfield(PanelField field, const QString &text) override { setpanelfield(fieldOf(field), text); }
+    void setpanelfield(PanelField field, const QString &text) override
+    {
+        setpanelfield(fieldOf(field), text);
+    }
     void setpanelspinner(PanelField field, double value) override { setpanelspinner(fieldOf(field), value); }
     void setSpinnerMaximum(PanelField field, double maximum) override;
 
@@ -36,6 +40,10 @@ public:
     void showFit(bool fits) override;
 
     void showSheet(const QString &reference, int labelsPerSheet) override;
+
+    // Locked until a project is created or opened.
+    void setFramesEnabled(bool enabled);
+    void setThemeColors(const ColorTheme &theme) override;
 
     SheetField *const Filas;
     SheetField *const columnas;
@@ -60,6 +68,7 @@ public:
 private:
     SheetField *fieldOf(PanelField field) const { return fields()[static_cast<size_t>(field)]; }
     void keepTexts();
+    void keepText(const SheetField *field);
     void putTexts();
     void buildFrame();
     QLayout *buildDisplay();

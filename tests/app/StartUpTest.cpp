@@ -15,7 +15,7 @@ private slots:
         RunningDesigner app(RunningDesigner::WithoutProject);
         const Form1 &window = app.window;
         QCOMPARE(window.windowTitle(), "Quorvadine  Ex");
-        QCOMPARE(window.TabStrip1->tabText(0), "Quorvadine Ex");
+        QCOMPARE(app.tabStrip.tabText(0), "Quorvadine Ex");
         QVERIFY(app.sheet == SheetGeometry({570, 1050, 2850, 2100, 120, 0, 5, 2, 10, 6, 0, 0, 0}));
         QCOMPARE(singleText(app.canvas.Width()), "5952,756");
         QCOMPARE(singleText(app.canvas.Height()), "3231,496");
@@ -30,8 +30,8 @@ private slots:
         QCOMPARE(app.panel.Izquierdo->spinner.maximum, 0);
         QVERIFY(app.panel.isCovered() && app.panel.Frame1->isHidden() && app.panel.fits());
 
-        const QList<QWidget *> locked{window.Picture1,      app.panel.Frame1,     window.form3->Frame1,
-                                      window.form4->Frame3, app.catalogue.Frame1, app.catalogue.Frame2};
+        const QList<QWidget *> locked{&app.host,       app.panel.Frame1,     app.palette.Frame1,
+                                      app.data.Frame3, app.catalogue.Frame1, app.catalogue.Frame2};
         QVERIFY(std::ranges::none_of(locked, &QWidget::isEnabled));
         app.run(CommandId::New);
         QVERIFY(std::ranges::all_of(locked, &QWidget::isEnabled));
@@ -40,7 +40,8 @@ private slots:
     void docksTheFivePanes()
     {
         RunningDesigner app;
-        const auto pane = [&](int id) { return app.window.DockingPaneManager.pane(PaneId(id)); };
+        const QStringList names{"", "Tools", "Excel", "Dimensions Labels", "Help", "Properties"};
+        const auto pane = [&](int id) { return &app.pane(names[id]); };
         QStringList titles;
         for (int id = 1; id <= 5; ++id)
             titles << pane(id)->windowTitle();
@@ -53,16 +54,16 @@ private slots:
     void keepsTheCanvasCentredInTheFreeRoom()
     {
         RunningDesigner app;
-        const QWidget &host = *app.window.Picture1;
+        const QWidget &host = app.host;
         QVERIFY(app.isCanvasCentred());
         const QSize before = host.size();
 
         app.window.resize(app.window.size() + QSize(200, 100));
         QTRY_COMPARE(host.size(), before + QSize(200, 100));
         QVERIFY(app.isCanvasCentred());
-        QCOMPARE(app.window.TabStrip1->width(), host.width());
+        QCOMPARE(app.tabStrip.width(), host.width());
 
-        app.window.addDockWidget(Qt::RightDockWidgetArea, app.window.DockingPaneManager.pane(PaneId::Tools));
+        app.window.addDockWidget(Qt::RightDockWidgetArea, &app.pane("Tools"));
         QTRY_COMPARE(host.x(), 0);
         QVERIFY(app.isCanvasCentred());
     }

@@ -82,12 +82,12 @@ private slots:
         RunningDesigner app;
         insertAt(app.design, ElementKind::Shape, {0, 0, 600, 600});
         const auto cornerShowsTheShape = [&] {
-            return app.window.Picture1->grab().toImage().pixelColor(app.canvas.pos()).lightness() < 128;
+            return app.host.grab().toImage().pixelColor(app.canvas.pos()).lightness() < 128;
         };
         QVERIFY(!cornerShowsTheShape());
 
-        app.click(app.window.form3->optTools[Form3::Label]);
-        app.click(app.window.form3->optTools[Form3::Grid]);
+        app.click(app.palette.optTools[Form3::Label]);
+        app.click(app.palette.optTools[Form3::Grid]);
         QVERIFY(cornerShowsTheShape());
         QCOMPARE(dotCount(app.canvas), 0);
 
@@ -119,7 +119,7 @@ private slots:
         RunningDesigner app;
         const QImage empty = app.canvas.grab().toImage();
         app.handles.setHandleMask(5);
-        app.click(findButton(app.window.form3, QTest::currentDataTag()));
+        app.click(findButton(&app.palette, QTest::currentDataTag()));
 
         Element element = *app.design.find({kind, 1});
         QTEST(boundsOf(element), "bounds");

@@ -11,7 +11,7 @@ namespace {
 struct OpenPanel : RunningDesigner {
     OpenPanel()
     {
-        window.DockingPaneManager.showPane(PaneId::Dimensions);
+        showPane("Dimensions Labels");
         panel.uncover();
     }
 
@@ -28,7 +28,7 @@ private slots:
     void theCoverExplainsItself()
     {
         RunningDesigner app;
-        app.window.DockingPaneManager.showPane(PaneId::Dimensions);
+        app.showPane("Dimensions Labels");
         app.click(app.panel.Image3);
         QCOMPARE(app.dialogs.takeMessages(), QStringList{sheetNotPicked});
     }

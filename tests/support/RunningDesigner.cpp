@@ -59,9 +59,15 @@ void RunningDesigner::type(QLineEdit *field, const QString &text)
         QTest::keyClick(window.windowHandle(), character.toLatin1());
 }
 
+void RunningDesigner::showPane(const QString &title) const
+{
+    pane(title).show();
+    pane(title).raise();
+}
+
 bool RunningDesigner::isCanvasCentred() const
 {
-    return (canvas.geometry().center() - window.Picture1->rect().center()).manhattanLength() <= 2;
+    return (canvas.geometry().center() - host.rect().center()).manhattanLength() <= 2;
 }
 
 QAbstractButton *findButton(const QWidget *parent, const QString &caption)
