@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "app/WorkingFolders.h"
+#include "canvas/SelectionFrame.h"
 #include "canvas/stretch.h"
 #include "catalogue/Form6.h"
 #include "catalogue/SheetCatalogue.h"
@@ -14,7 +15,6 @@
 #include "platform/LockKeyIndicators.h"
 #include "platform/Look.h"
 #include "platform/RibbonBar.h"
-#include "platform/SelectionFrame.h"
 #include "print/Form9.h"
 #include "print/PrintCommand.h"
 #include "project/Project.h"

@@ -1,5 +1,6 @@
 #include "catalogue/Form6.h"
 
+#include "canvas/SelectionFrame.h"
 #include "catalogue/CatalogueList.h"
 #include "catalogue/SheetCatalogue.h"
 #include "catalogue/SheetWriter.h"
@@ -9,7 +10,6 @@
 #include "platform/FlatEdit.h"
 #include "platform/InspectorGrid.h"
 #include "platform/Look.h"
-#include "platform/SelectionFrame.h"
 #include "project/Project.h"
 #include "sheet/DesignRescale.h"
 #include "sheet/SheetPanel.h"

@@ -1,7 +1,7 @@
 #include "data/Form4.h"
 
-#include "canvas/Ampliador.h"
 #include "common/Units.h"
+#include "platform/Ampliador.h"
 #include "platform/Look.h"
 #include "project/Project.h"
 

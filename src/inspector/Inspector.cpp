@@ -1,8 +1,8 @@
 #include "inspector/Inspector.h"
 
+#include "canvas/SelectionFrame.h"
 #include "platform/Dialogs.h"
 #include "platform/InspectorGrid.h"
-#include "platform/SelectionFrame.h"
 
 Inspector::Inspector(Design &design, InspectorGrid &grid, SelectionFrame &frame, QObject *parent)
     : QObject(parent), m_design(design), m_grid(grid), m_frame(frame)

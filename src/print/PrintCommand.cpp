@@ -1,9 +1,9 @@
 #include "print/PrintCommand.h"
 
+#include "canvas/SelectionFrame.h"
 #include "canvas/stretch.h"
 #include "platform/Dialogs.h"
 #include "platform/DockingPanes.h"
-#include "platform/SelectionFrame.h"
 #include "print/Form9.h"
 #include "print/PrintChecks.h"
 #include "project/Project.h"

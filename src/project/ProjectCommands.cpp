@@ -1,10 +1,10 @@
 #include "project/ProjectCommands.h"
 
+#include "canvas/SelectionFrame.h"
 #include "catalogue/CataloguePanel.h"
 #include "data/DataPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/DockingPanes.h"
-#include "platform/SelectionFrame.h"
 #include "project/Project.h"
 #include "sheet/SheetPanel.h"
 

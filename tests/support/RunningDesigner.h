@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "canvas/Form3.h"
+#include "canvas/SelectionFrame.h"
 #include "canvas/stretch.h"
 #include "catalogue/CatalogueList.h"
 #include "catalogue/Form6.h"
@@ -9,7 +10,6 @@
 #include "platform/CommandBarManager.h"
 #include "platform/FlatEdit.h"
 #include "platform/InspectorGrid.h"
-#include "platform/SelectionFrame.h"
 #include "print/Form9.h"
 #include "project/Project.h"
 #include "sheet/Form2.h"
