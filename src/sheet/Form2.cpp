@@ -97,6 +97,7 @@ Form2::Form2(Project &project, stretch &canvas, QWidget *parent)
     keepTexts();
     connectReactions();
     connectKeys();
+    connectEntries();
 }
 
 void Form2::buildFrame()
@@ -249,6 +250,35 @@ void Form2::setpanelfield(SheetField *field, const QString &text)
 {
     field->setText(text);
     keepText(field);
+}
+
+// A refused entry leaves the panel, the geometry and the canvas as they were before it.
+void Form2::connectEntries()
+{
+    for (SheetField *field : fields()) {
+        connect(field, &SheetField::entryStarted, this, [this] { m_beforeEntry = snapshot(); });
+        connect(field, &SheetField::entryRefused, this, [this] { restore(m_beforeEntry); });
+    }
+}
+
+Form2::Snapshot Form2::snapshot() const
+{
+    Snapshot taken{{}, m_sheet, m_project.canvas().size, m_project.canvas().position, fits()};
+    std::ranges::transform(fields(), taken.fields.begin(), &SheetField::state);
+    return taken;
+}
+
+void Form2::restore(const Snapshot &before)
+{
+    const auto all = fields();
+    for (size_t i = 0; i < all.size(); ++i) {
+        all[i]->restore(before.fields[i]);
+        keepText(all[i]);
+    }
+    m_sheet = before.sheet;
+    m_project.setCanvasSize(before.canvasSize);
+    m_project.setCanvasPosition(before.canvasPosition);
+    showFit(before.fits);
 }
 
 void Form2::setpanelspinner(SheetField *field, double value)

@@ -66,6 +66,15 @@ public:
     QLabel *const Label20;         // labels per sheet
 
 private:
+    // What a user's entry can change before it is refused.
+    struct Snapshot {
+        std::array<SheetField::State, 8> fields;
+        SheetGeometry sheet;
+        QSizeF canvasSize;
+        QPointF canvasPosition;
+        bool fits = true;
+    };
+
     SheetField *fieldOf(PanelField field) const { return fields()[static_cast<size_t>(field)]; }
     void keepTexts();
     void keepText(const SheetField *field);
@@ -75,6 +84,9 @@ private:
     void buildCover();
     void connectReactions();
     void connectKeys();
+    void connectEntries();
+    Snapshot snapshot() const;
+    void restore(const Snapshot &before);
 
     void heightchange();
     void widthchange();
@@ -96,4 +108,5 @@ private:
     stretch &m_canvas;
     QLabel *const Image1; // green disc
     QLabel *const Image2; // red disc
+    Snapshot m_beforeEntry;
 };

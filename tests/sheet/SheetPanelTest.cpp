@@ -154,6 +154,47 @@ private slots:
         QCOMPARE(app.canvas.size(), canvasSize);
     }
 
+    // Each key of a refused entry reacted; none of them may stay in force.
+    void aRefusedEntryLeavesThePanelAsItWas_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("150 rows") << 0 << "150"
+                                  << "You must enter a numeric value between 0 and 100";
+        QTest::newRow("2,5 rows") << 0 << "2,5"
+                                  << "You must enter a whole number";
+        QTest::newRow("101 columns") << 1 << "101"
+                                     << "You must enter a numeric value between 0 and 100";
+        QTest::newRow("a height of 10 m") << 2 << "10000"
+                                          << "You must enter a numeric value between 0 and 9999";
+    }
+    void aRefusedEntryLeavesThePanelAsItWas()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, message);
+        OpenPanel app;
+        SheetField *target = app.panel.fields()[field];
+        const QString previous = target->text();
+        const SheetGeometry before = app.sheet;
+        const SheetPanelTexts texts = app.project.panelTexts();
+        const CanvasLook look = app.project.canvas();
+
+        target->edit->setFocus();
+        target->edit->selectAll();
+        QTest::keyClicks(target->edit, keys);
+        QCOMPARE(app.dialogs.takeMessages(), QStringList{message});
+        QCOMPARE(target->text(), previous);
+        QVERIFY(app.sheet == before);
+        QVERIFY(app.project.panelTexts() == texts);
+        QVERIFY(app.project.canvas() == look);
+        QVERIFY(app.panel.fits());
+
+        app.press(Qt::Key_Up); // the spinner starts from the field's number again
+        QCOMPARE(target->text(), numberText(previous.toInt() + 1));
+    }
+
     void aPointIsNeverReadAsGrouping()
     {
         OpenPanel app;
