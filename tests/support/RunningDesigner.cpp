@@ -4,7 +4,8 @@
 
 RunningDesigner::RunningDesigner(Start start)
 {
-    window.Load(documents.path());
+    if (!window.Load(documents.path()))
+        qFatal("The designer did not start: %s", qPrintable(dialogs.takeMessages().join(' ')));
     window.setWindowState(Qt::WindowNoState); // the offscreen platform's screen is too small
     window.resize(1400, 1000);
     window.show();
