@@ -214,7 +214,7 @@ void Form2::putTexts()
         setpanelfield(PanelField(i), texts[i]);
 }
 
-// The left margin's spinner and the vertical gap's field have no reaction of their own.
+// The left margin's spinner needs no reaction of its own: it writes the field, whose reaction runs.
 void Form2::connectReactions()
 {
     const auto react = [this](SheetField *field, void (Form2::*toField)(), void (Form2::*toSpinner)()) {
@@ -230,7 +230,7 @@ void Form2::connectReactions()
     react(superior, &Form2::topchange, &Form2::topspin);
     react(Izquierdo, &Form2::leftchange, nullptr);
     react(horizontal, &Form2::gapxchange, &Form2::gapxchange);
-    react(vertical, nullptr, &Form2::gapychange);
+    react(vertical, &Form2::gapychange, &Form2::gapychange);
 }
 
 void Form2::connectKeys()
@@ -387,6 +387,12 @@ void Form2::columnsspin()
 void Form2::topchange()
 {
     m_sheet.topMargin = superior->number().value();
+    marginfit();
+}
+
+void Form2::leftchange()
+{
+    m_sheet.leftMargin = Izquierdo->number().value();
     marginfit();
 }
 

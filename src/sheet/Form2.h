@@ -96,7 +96,7 @@ private:
     void columnsspin();
     void topchange();
     void topspin() { spinfit(); }
-    void leftchange() { marginfit(); }
+    void leftchange();
     void gapxchange();
     void gapychange();
     void marginfit();

@@ -62,16 +62,42 @@ private slots:
         QCOMPARE(app.sheet.leftMargin, 7.1);
         QCOMPARE(app.panel.Izquierdo->text(), "7,1");
 
-        // These two fields change the panel only.
-        const SheetGeometry before = app.sheet;
-        app.type(app.panel.Izquierdo, "8");
         app.type(app.panel.vertical, "0,5");
-        QVERIFY(app.sheet == before);
-
         app.press(Qt::Key_Up);
         QCOMPARE(app.sheet.verticalGap, 1);
         QCOMPARE(app.sheet.topMargin, 4);
         QCOMPARE(app.panel.superior->text(), "4");
+    }
+
+    // What the panel shows is what gets printed.
+    void everyEditReachesTheGeometry_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("keys"); // "-" alone steps the spinner down
+        QTest::addColumn<double>("leftMargin");
+        QTest::addColumn<double>("topMargin");
+        QTest::addColumn<double>("verticalGap");
+        QTest::newRow("left margin typed") << 5 << "8" << 8.0 << 6.0 << 0.0;
+        QTest::newRow("left margin spun") << 5 << "-" << -1.0 << 6.0 << 0.0;
+        QTest::newRow("vertical gap typed") << 7 << "0,5" << 0.0 << 5.0 << 0.5;
+    }
+    void everyEditReachesTheGeometry()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, keys);
+        OpenPanel app;
+        SheetField *target = app.panel.fields()[field];
+        if (keys == "-") {
+            target->edit->setFocus();
+            app.press(Qt::Key_Down);
+        } else {
+            app.type(target, keys);
+        }
+        QTEST(app.sheet.leftMargin, "leftMargin");
+        QTEST(app.sheet.topMargin, "topMargin");
+        QTEST(app.sheet.verticalGap, "verticalGap");
+        QCOMPARE(app.panel.superior->text(), numberText(app.sheet.topMargin));
+        QCOMPARE(app.dialogs.takeMessages(), QStringList());
     }
 
     void theIndicatorShowsTheLastTest()
