@@ -288,15 +288,16 @@ void Form1::buton2()
     setAvailability({CommandId::SaveAs, CommandId::Printer}, {CommandId::Save});
 }
 
+// Save stays on after a save, for the edits to come.
 void Form1::buton3()
 {
-    setAvailability({CommandId::Printer}, {CommandId::Save});
+    setAvailability({CommandId::Save, CommandId::Printer}, {});
     form4->setEnabledButtons(Form4::workbookButtons | Form4::SaveAs);
 }
 
 void Form1::buton4()
 {
-    setAvailability({CommandId::Printer}, {CommandId::Save, CommandId::SaveAs});
+    setAvailability({CommandId::Save, CommandId::Printer}, {CommandId::SaveAs});
 }
 
 // New and Open are always available, Grid and Label from the first project command on.

@@ -54,17 +54,18 @@ private slots:
         row("Save", "1100000 100001"); // disabled at the start
         row("New", "1110011 100001");
         row("New!", "1110011 100001");
-        row("New,Save", "1100111 100011");
+        row("New,Save", "1110111 100011"); // Save stays on for the edits to come
         row("Open", "1101111 100011");
         row("Open!", "1101111 100011");
-        row("Open,Save As", "1100111 100001");
+        row("Open,Save As", "1110111 100001");
+        row("Open,Save As,Save", "1110111 100011");
         row("Open,Save As!", "1101111 100001");
         row("Open,New", "1110011 100001");
         row("New,01283,Save", "1110011 100001");
         row("New,01283,Open", "1110011 100001");
         row("New,Open,01283,New", "1101111 100011");
         row("New,Open,01283,Save As", "1101111 100011");
-        row("New,01283,01278,Save", "1100111 100011");
+        row("New,01283,01278,Save", "1110111 100011");
     }
     void availabilityFollowsTheCommands()
     {
