@@ -307,9 +307,11 @@ bool Form2::isCovered() const
     return !Image3->isHidden();
 }
 
+// Over the fields, where a user can see why Printer refuses.
 void Form2::showCover()
 {
     Image3->show();
+    Image3->raise();
 }
 
 void Form2::uncover()

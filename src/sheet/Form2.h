@@ -31,7 +31,6 @@ public:
     void setpanelspinner(PanelField field, double value) override { setpanelspinner(fieldOf(field), value); }
     void setSpinnerMaximum(PanelField field, double maximum) override;
 
-    // Once uncovered, the fields stay on top of the cover.
     bool isCovered() const override;
     void showCover() override;
     void uncover() override;

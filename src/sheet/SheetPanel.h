@@ -14,7 +14,7 @@ public:
     // Where a margin's spinner stops going up.
     virtual void setSpinnerMaximum(PanelField field, double maximum) = 0;
 
-    // The cover stands for "no sheet picked yet".
+    // The cover stands for "no sheet picked yet"; shown, it lies over the fields.
     virtual bool isCovered() const = 0;
     virtual void showCover() = 0;
     virtual void uncover() = 0;

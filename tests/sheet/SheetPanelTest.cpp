@@ -33,6 +33,28 @@ private slots:
         QCOMPARE(app.dialogs.takeMessages(), QStringList{sheetNotPicked});
     }
 
+    void theCoverComesBackOnTop_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("New") << int(CommandId::New);
+        QTest::newRow("Open") << int(CommandId::Open);
+    }
+    void theCoverComesBackOnTop()
+    {
+        QFETCH(int, command);
+        RunningDesigner app;
+        app.showPane("Dimensions Labels");
+        app.clickSheet("01283");
+        app.clickSheet("01278");
+        app.dialogs.file = app.documents.filePath("other.bar");
+        app.run(CommandId(command));
+        QVERIFY(app.panel.isCovered());
+        app.dialogs.takeMessages();
+
+        app.click(app.panel.Image3);
+        QCOMPARE(app.dialogs.takeMessages(), QStringList{sheetNotPicked});
+    }
+
     void aTypedSizeDerivesTheSheetAndResizesTheCanvas()
     {
         OpenPanel app;
