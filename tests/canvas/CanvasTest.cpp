@@ -50,6 +50,19 @@ private slots:
         QCOMPARE(factors(app.canvas), "1 1");
     }
 
+    void followsTheProjectsLook()
+    {
+        RunningDesigner app;
+        app.project.setCanvasSize({1500, 750});
+        app.project.setCanvasPosition({150, 300});
+        app.project.setRadio(0);
+        app.project.setGrid(false);
+        app.canvas.setPicture({});
+        QCOMPARE(app.canvas.geometry(), QRect(10, 20, 100, 50));
+        QCOMPARE(app.canvas.mask(), QRegion(0, 0, 100, 50));
+        QCOMPARE(dotCount(app.canvas), 0);
+    }
+
     void aResizeOnlyRaisesSmallFonts()
     {
         RunningDesigner app;

@@ -74,6 +74,20 @@ private slots:
         QCOMPARE(app.dialogs.takeMessages(), QStringList());
     }
 
+    void aLoadWritesItsTextsThroughTheFields()
+    {
+        RunningDesigner app;
+        const SheetPanelTexts texts{"13", "5", "21,2", "38", "10,7", "10", "0", "0"};
+        app.project.replacePanelTexts(texts);
+        QVERIFY(app.sheet == SheetGeometry({212, 380, 2756, 1900, 214, 200, 13, 5, 10, 10.7, 10, 0, 0}));
+        QStringList shown;
+        for (const SheetField *field : app.panel.fields())
+            shown << field->text();
+        QCOMPARE(shown.join(' '), "13 5 21,2 38 10,7 10 0 0");
+        QVERIFY(app.project.panelTexts() == texts);
+        QCOMPARE(singleText(app.canvas.Height()), "1201,89");
+    }
+
     void gapsRecentreTheLabels()
     {
         OpenPanel app;
