@@ -73,7 +73,7 @@ Form1::Form1(Project &project)
     captionTab();
     TabStrip1->setExpanding(false);
     TabStrip1->setFocusPolicy(Qt::NoFocus);
-    TabStrip1->lower(); // a label taller than its host keeps its top within reach
+    picture2->setReservedTop(tabStripHeight); // a label taller than its host leaves the tab in sight
     connectPanels();
 }
 

@@ -103,7 +103,8 @@ void stretch::follow()
 void stretch::centreInHost()
 {
     const QSizeF spare = QSizeF(parentWidget()->size()) * twipsPerPixel - look().size;
-    m_project.setCanvasPosition({toSingle(spare.width() / 2), toSingle(spare.height() / 2)});
+    const double top = std::max(spare.height() / 2, m_reservedTop * twipsPerPixel);
+    m_project.setCanvasPosition({toSingle(spare.width() / 2), toSingle(top)});
 }
 
 void stretch::SetScaleFactors(double widthFactor, double heightFactor)

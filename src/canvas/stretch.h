@@ -28,7 +28,10 @@ public:
     double Height() const { return look().size.height(); }
     void setWidth(double twips) { setSize({twips, Height()}); }
     void setHeight(double twips) { setSize({Width(), twips}); }
+
+    // Centred in its host, but never over the strip that the host keeps at its top (pixels).
     void centreInHost();
+    void setReservedTop(int pixels) { m_reservedTop = pixels; }
 
     // The size relative to the size at the first showing.
     double ScaleFactorWidth() const { return m_project.scaleFactorWidth(); }
@@ -86,4 +89,5 @@ private:
     QImage m_picture;
     bool m_dotsDrawn = false;
     bool m_pressed = false;
+    int m_reservedTop = 0;
 };

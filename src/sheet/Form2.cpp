@@ -22,10 +22,19 @@ constexpr SheetField::Limits noLimits{};
 constexpr double frameWidth = 14655 * 72 / 100.0; // twips
 constexpr double frameHeight = 2175;
 
-// The picture is drawn as it is, without a button's bevel.
+// A picture drawn afresh at each size, without a button's bevel.
 class Cover : public QAbstractButton
 {
-    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(rect(), icon().pixmap(iconSize())); }
+public:
+    explicit Cover(std::function<QPixmap(QSize)> picture) : m_picture(std::move(picture)) {}
+
+protected:
+    void resizeEvent(QResizeEvent *) override { m_shown = m_picture(size()); }
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(rect(), m_shown); }
+
+private:
+    std::function<QPixmap(QSize)> m_picture;
+    QPixmap m_shown;
 };
 
 QLabel *disc(const QColor &color, const QString &meaning)
@@ -79,7 +88,8 @@ Form2::Form2(Project &project, stretch &canvas, QWidget *parent)
       columnas(new SheetField("5", countLimits, 0)), Alto(new SheetField("21,2", sizeLimits, -100)),
       Ancho(new SheetField("38", sizeLimits, -100)), superior(new SheetField("10", noLimits, -100)),
       Izquierdo(new SheetField("10,7", noLimits, -100)), horizontal(new SheetField("0", gapLimits, -100)),
-      vertical(new SheetField("0", gapLimits, -100)), Frame1(new QFrame), Image3(new Cover),
+      vertical(new SheetField("0", gapLimits, -100)), Frame1(new QFrame),
+      Image3(new Cover([this](QSize size) { return coverPicture(size); })),
       Label16(display("01278", 0x80FF80, true)), Label18(display("57 mm    x  105 mm", 0x00FF00, false)),
       Label20(display("10", 0x80FF80, true)), m_project(project), m_sheet(project.sheet()), m_canvas(canvas),
       Image1(disc(QColor(0, 200, 0), "The labels fit on the sheet")),
@@ -89,7 +99,6 @@ Form2::Form2(Project &project, stretch &canvas, QWidget *parent)
     layout->addWidget(Image3, 0, 0);
     layout->addWidget(Frame1, 0, 0);
     layout->setRowStretch(1, 1);
-    layout->setColumnStretch(1, 1);
 
     buildFrame();
     buildCover();
@@ -132,6 +141,7 @@ void Form2::buildFrame()
          std::initializer_list<QWidget *>{caption("X:", grey), horizontal, caption("mm", grey),
                                           caption("Y:", Qt::black), vertical, caption("mm", grey)})
         gapRow->addWidget(widget);
+    gapRow->addStretch();
     horizontal->edit->selectsOnFocus = vertical->edit->selectsOnFocus = false;
 
     auto *right = new QVBoxLayout;
@@ -144,7 +154,11 @@ void Form2::buildFrame()
     layout->addLayout(values);
     layout->addSpacing(8);
     layout->addLayout(right, 1);
-    Frame1->setFixedSize(Frame1->sizeHint().expandedTo(twipsToPixels(QSizeF(frameWidth, frameHeight))));
+    // The pane's whole width, but never less than the fields need.
+    const QSize least = Frame1->sizeHint().expandedTo(twipsToPixels(QSizeF(frameWidth, frameHeight)));
+    Frame1->setMinimumWidth(least.width());
+    Frame1->setFixedHeight(least.height());
+    Frame1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 QLayout *Form2::buildDisplay()
@@ -167,8 +181,18 @@ QLayout *Form2::buildDisplay()
     return cells;
 }
 
-// The cover is a picture of the panel itself, filled in with the default sheet.
 void Form2::buildCover()
+{
+    Image3->setMinimumWidth(Frame1->minimumWidth());
+    Image3->setFixedHeight(Frame1->height());
+    Image3->setSizePolicy(Frame1->sizePolicy());
+    Image3->setFocusPolicy(Qt::NoFocus);
+    connect(Image3, &QAbstractButton::clicked, this,
+            [] { Dialogs::instance().information(sheetNotPickedMessage()); });
+}
+
+// The cover is a picture of the panel itself, filled in with the default sheet.
+QPixmap Form2::coverPicture(QSize size)
 {
     QStringList texts{"5", "2", "57", "105", "6", "0", "0", "0"};
     const auto swapTexts = [&] {
@@ -177,17 +201,16 @@ void Form2::buildCover()
             field->showText(texts.takeFirst());
         }
     };
+    // As the panel looks once a project is open, whether or not it is now.
+    const bool enabled = Frame1->isEnabledTo(this);
+    Frame1->setEnabled(true);
+    Frame1->resize(size);
     swapTexts();
     QPixmap picture = Frame1->grab();
     swapTexts();
+    Frame1->setEnabled(enabled);
     QPainter(&picture).fillRect(picture.rect(), QColor(255, 255, 255, 110));
-
-    Image3->setIcon(picture);
-    Image3->setIconSize(Frame1->size());
-    Image3->setFixedSize(Frame1->size());
-    Image3->setFocusPolicy(Qt::NoFocus);
-    connect(Image3, &QAbstractButton::clicked, this,
-            [] { Dialogs::instance().information(sheetNotPickedMessage()); });
+    return picture;
 }
 
 // Connected before the reactions, so that they find the texts in the project already.

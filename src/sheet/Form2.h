@@ -81,6 +81,7 @@ private:
     void buildFrame();
     QLayout *buildDisplay();
     void buildCover();
+    QPixmap coverPicture(QSize size);
     void connectReactions();
     void connectKeys();
     void connectEntries();

@@ -2,8 +2,11 @@
 
 #include "common/NumberText.h"
 
+#include "platform/Ampliador.h"
+
 #include <QDockWidget>
 #include <QTabBar>
+#include <QToolButton>
 
 class StartUpTest : public QObject
 {
@@ -66,6 +69,43 @@ private slots:
         app.window.addDockWidget(Qt::RightDockWidgetArea, &app.pane("Tools"));
         QTRY_COMPARE(host.x(), 0);
         QVERIFY(app.isCanvasCentred());
+    }
+
+    void theCanvasLeavesTheTabInSight()
+    {
+        RunningDesigner app;
+        app.panel.uncover();
+        app.panel.setpanelfield(app.panel.Alto, "400");
+        app.panel.setpanelfield(app.panel.Ancho, "400");
+        QVERIFY(app.canvas.height() > app.host.height());
+        QVERIFY(!app.canvas.geometry().intersects(app.tabStrip.geometry()));
+    }
+
+    // The window as a maximised one on a screen of 1366 x 768 and of 1280 x 1024.
+    void fitsAnOrdinaryScreen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366 x 768") << QSize(1366, 700);
+        QTest::newRow("1280 x 1024") << QSize(1280, 960);
+    }
+    void fitsAnOrdinaryScreen()
+    {
+        QFETCH(QSize, size);
+        RunningDesigner app;
+        app.window.resize(size);
+        QTRY_COMPARE(app.window.size(), size);
+        const auto whollyShown = [](const QWidget *widget) {
+            return widget->visibleRegion() == QRegion(widget->rect());
+        };
+        QList<QWidget *> dataParts;
+        for (QToolButton *button : app.data.findChildren<QToolButton *>())
+            dataParts << button;
+        dataParts << app.data.findChild<Ampliador *>();
+        QVERIFY(std::ranges::all_of(dataParts, whollyShown));
+
+        app.showPane("Dimensions Labels");
+        QTRY_VERIFY(whollyShown(app.panel.Image3));
+        QVERIFY(app.panel.Image3->width() > app.panel.width() - 30);
     }
 
     void announcesOnlyTheFoldersItCreates()
