@@ -177,84 +177,61 @@ private slots:
         QCOMPARE(app.dialogs.takeMessages(), QStringList());
     }
 
+    // Typed key by key, each key of a refused entry has reacted; none of them may stay in force.
     void refusesAnEntry_data()
     {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("typed"); // else pasted
         QTest::addColumn<QString>("message");
-        QTest::newRow("negative height") << 2 << "-5"
-                                         << "You cannot enter a numeric value lower than 0";
-        QTest::newRow("negative width") << 3 << "-0,1"
-                                        << "You cannot enter a numeric value lower than 0";
-        QTest::newRow("empty height") << 2 << ""
-                                      << "You must enter a numeric value";
-        QTest::newRow("letters in a margin") << 4 << "six"
-                                             << "You must enter a numeric value";
-        QTest::newRow("half a row") << 0 << "2,5"
-                                    << "You must enter a whole number";
-        QTest::newRow("too many columns") << 1 << "101"
-                                          << "You must enter a numeric value between 0 and 100";
+        const QString lowerThanZero = "You cannot enter a numeric value lower than 0";
+        const QString notANumber = "You must enter a numeric value";
+        const QString notWhole = "You must enter a whole number";
+        const QString beyond100 = "You must enter a numeric value between 0 and 100";
+        QTest::newRow("negative height") << 2 << "-5" << false << lowerThanZero;
+        QTest::newRow("negative width") << 3 << "-0,1" << false << lowerThanZero;
+        QTest::newRow("empty height") << 2 << "" << false << notANumber;
+        QTest::newRow("letters in a margin") << 4 << "six" << false << notANumber;
+        QTest::newRow("half a row") << 0 << "2,5" << false << notWhole;
+        QTest::newRow("too many columns") << 1 << "101" << false << beyond100;
+        QTest::newRow("150 rows typed") << 0 << "150" << true << beyond100;
+        QTest::newRow("2,5 rows typed") << 0 << "2,5" << true << notWhole;
+        QTest::newRow("101 columns typed") << 1 << "101" << true << beyond100;
+        QTest::newRow("a height of 10 m typed")
+            << 2 << "10000" << true << "You must enter a numeric value between 0 and 9999";
     }
     void refusesAnEntry()
     {
         QFETCH(int, field);
         QFETCH(QString, text);
+        QFETCH(bool, typed);
         QFETCH(QString, message);
         OpenPanel app;
         SheetField *target = app.panel.fields()[field];
         const QString previous = target->text();
         const SheetGeometry before = app.sheet;
         const QSize canvasSize = app.canvas.size();
+        const SheetPanelTexts texts = app.project.panelTexts();
+        const CanvasLook look = app.project.canvas();
 
-        app.type(target, "");
-        QApplication::clipboard()->setText(text);
-        app.press(Qt::Key_V, Qt::ControlModifier);
+        if (typed) {
+            target->edit->setFocus();
+            target->edit->selectAll();
+            QTest::keyClicks(target->edit, text);
+        } else {
+            app.type(target, "");
+            QApplication::clipboard()->setText(text);
+            app.press(Qt::Key_V, Qt::ControlModifier);
+        }
         app.press(Qt::Key_Tab);
         QCOMPARE(app.dialogs.takeMessages(), QStringList{message});
         QCOMPARE(target->text(), previous);
         QVERIFY(app.sheet == before);
         QCOMPARE(app.canvas.size(), canvasSize);
-    }
-
-    // Each key of a refused entry reacted; none of them may stay in force.
-    void aRefusedEntryLeavesThePanelAsItWas_data()
-    {
-        QTest::addColumn<int>("field");
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("150 rows") << 0 << "150"
-                                  << "You must enter a numeric value between 0 and 100";
-        QTest::newRow("2,5 rows") << 0 << "2,5"
-                                  << "You must enter a whole number";
-        QTest::newRow("101 columns") << 1 << "101"
-                                     << "You must enter a numeric value between 0 and 100";
-        QTest::newRow("a height of 10 m") << 2 << "10000"
-                                          << "You must enter a numeric value between 0 and 9999";
-    }
-    void aRefusedEntryLeavesThePanelAsItWas()
-    {
-        QFETCH(int, field);
-        QFETCH(QString, keys);
-        QFETCH(QString, message);
-        OpenPanel app;
-        SheetField *target = app.panel.fields()[field];
-        const QString previous = target->text();
-        const SheetGeometry before = app.sheet;
-        const SheetPanelTexts texts = app.project.panelTexts();
-        const CanvasLook look = app.project.canvas();
-
-        target->edit->setFocus();
-        target->edit->selectAll();
-        QTest::keyClicks(target->edit, keys);
-        QCOMPARE(app.dialogs.takeMessages(), QStringList{message});
-        QCOMPARE(target->text(), previous);
-        QVERIFY(app.sheet == before);
         QVERIFY(app.project.panelTexts() == texts);
         QVERIFY(app.project.canvas() == look);
+        QCOMPARE(target->spinner.value, previous.toInt()); // the next step starts from the field's number
         QVERIFY(app.panel.fits());
-
-        app.press(Qt::Key_Up); // the spinner starts from the field's number again
-        QCOMPARE(target->text(), numberText(previous.toInt() + 1));
     }
 
     void aPointIsNeverReadAsGrouping()
