@@ -23,6 +23,11 @@ void openWebDocument(const QString &address, const QString &document)
                                     "The web browser could not be started to show " + address);
 }
 
+void openUserGuide()
+{
+    openWebDocument(webAddresses().userGuideAddress, "user guide");
+}
+
 void openDatasheet(const QString &reference)
 {
     QString folder = webAddresses().datasheetFolderAddress;

@@ -21,5 +21,8 @@ WebAddresses &webAddresses();
 // has no address configured or no browser could be started.
 void openWebDocument(const QString &address, const QString &document);
 
+// From the Help page and from the data panel.
+void openUserGuide();
+
 // Opens a sheet's datasheet in the browser. Whatever the text, it names a file in that one folder.
 void openDatasheet(const QString &reference);

@@ -120,8 +120,7 @@ pageBackstageHelp::pageBackstageHelp(QWidget *parent)
 
     connect(btnGettingStarted, &QAbstractButton::clicked, this,
             [] { openWebDocument(webAddresses().quickStartGuideAddress, "quick start guide"); });
-    connect(btnHelp, &QAbstractButton::clicked, this,
-            [] { openWebDocument(webAddresses().userGuideAddress, "user guide"); });
+    connect(btnHelp, &QAbstractButton::clicked, this, &openUserGuide);
     connect(btnContactUs, &QAbstractButton::clicked, this, &pageBackstageHelp::btnContactUs_Click);
     connect(PushButton1, &QAbstractButton::clicked, this, &pageBackstageHelp::PushButton1_Click);
 }

@@ -11,6 +11,8 @@ class ShapeFrame;
 // the copyright line, within a ring of the program's icon.
 class pageBackstageHelp : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit pageBackstageHelp(QWidget *parent = nullptr);
 

@@ -124,7 +124,7 @@ pageBackstageInfo::pageBackstageInfo(const QString &pictureFolder, QWidget *pare
     int index = 0;
     for (QToolButton *button :
          {PushButton1, PushButton2, PushButton3, PushButton4, PushButton5, PushButton6}) {
-        const PageTheme &theme = pageThemes[index++];
+        const ColorTheme &theme = pageThemes[index++];
         connect(button, &QToolButton::clicked, this, [this, &theme] { applyPageTheme(theme); });
     }
     connect(ImagePreview, &QToolButton::clicked, this, &pageBackstageInfo::previewClicked);
@@ -158,10 +158,10 @@ void pageBackstageInfo::layOut()
         layout->setRowStretch(row, 1);
 }
 
-void pageBackstageInfo::applyPageTheme(const PageTheme &theme)
+void pageBackstageInfo::applyPageTheme(const ColorTheme &theme)
 {
     showPreview(QPixmap(m_pictureFolder + '/' + theme.preview));
-    emit themePicked(theme.designer);
+    emit themePicked(theme);
     setPageColors({theme.pageBack, theme.pagePanel, theme.pageLine, theme.pageTitle, theme.previewFill});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "themes/PageTheme.h"
+#include "themes/PageThemes.h"
 
 #include <QWidget>
 
@@ -23,7 +23,7 @@ public:
 
     // Shows the theme's preview, hands the theme to the designer and recolours the page. Without its
     // preview the theme is applied all the same.
-    void applyPageTheme(const PageTheme &theme);
+    void applyPageTheme(const ColorTheme &theme);
 
     Color lineColor() const { return m_lineColor; }
 

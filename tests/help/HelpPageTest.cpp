@@ -2,12 +2,16 @@
 #include "help/WebDocuments.h"
 #include "help/pageBackstageHelp.h"
 #include "platform/BackstageButton.h"
-#include "support/ScriptedDialogs.h"
+#include "platform/BackstageView.h"
+#include "platform/RibbonBar.h"
+#include "support/RunningDesigner.h"
+#include "themes/pageBackstageInfo.h"
 
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -141,6 +145,24 @@ private slots:
         QCOMPARE(Form5().text(), "<a href=\"start\">https://example.org/html1/index.html</a>");
         webAddresses().startPageAddress.clear();
         QCOMPARE(Form5().text(), "<a href=\"start\">Start page</a>");
+    }
+
+    void theDataPanelsHelpOpensTheUserGuide()
+    {
+        RunningDesigner app;
+        app.click(app.data.PushButton7);
+        QCOMPARE(m_opened, QStringList{"https://example.org/files/guide.pdf"});
+    }
+
+    void theDesignerHostsThePagesAndThePanel()
+    {
+        RunningDesigner app(RunningDesigner::WithoutProject);
+        BackstageView &view = *app.window.MyRibbonBar()->backstageView();
+        app.click(app.window.MyRibbonBar()->systemButton());
+        QVERIFY(partOf<pageBackstageInfo>(view).isVisible());
+        app.click(findButton(&view, "Help"));
+        QVERIFY(partOf<pageBackstageHelp>(view).isVisible() && !partOf<pageBackstageInfo>(view).isVisible());
+        QVERIFY(app.pane("Help").isAncestorOf(&partOf<Form5>(app.window)));
     }
 
 private:
