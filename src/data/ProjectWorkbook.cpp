@@ -1,0 +1,81 @@
+#include "data/ProjectWorkbook.h"
+
+#include "data/WorkbookWriter.h"
+#include "project/Project.h"
+
+#include <QDir>
+
+namespace {
+
+ReadResult<SheetRecords> readProjectSheet(const Project &project, const std::optional<QString> &sheet,
+                                          SheetPart extent, const ReadProgress &progress, QStringList *names)
+{
+    const ReadResult<WorkbookReader> reader = WorkbookReader::open(workbookPath(project.state()), {QLocale(), progress});
+    if (!reader)
+        return ReadResult<SheetRecords>::failure(reader.error);
+    if (names)
+        *names = reader.value->sheetNames();
+    if (!sheet && reader.value->sheetNames().isEmpty())
+        return ReadResult<SheetRecords>::failure(
+            QString("The workbook %1 has no worksheet").arg(QDir::toNativeSeparators(workbookPath(project.state()))));
+    return reader.value->readSheet(sheet.value_or(reader.value->sheetNames().value(0)), extent);
+}
+
+QString valuesCut(int count, int length, const char *where)
+{
+    return QString("%1 %2 to %3 characters").arg(count).arg(where).arg(length);
+}
+
+} // namespace
+
+QString workbookPath(const ProjectState &state)
+{
+    return QDir(state.root).filePath("Excel/" + state.name + ".xlsx");
+}
+
+QString replaceWorkbookQuestion(const QString &path)
+{
+    return QString("The workbook %1 already exists.\n\nReplacing it writes a new workbook with the field names "
+                   "only: the records typed in the old workbook will be lost.\n\nDo you want to replace it?")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+std::optional<QString> newexcel(const Project &project)
+{
+    return writeWorkbookFile(workbookPath(project.state()), project.fieldList());
+}
+
+ReadResult<QStringList> loadexcel(Project &project, const ReadProgress &progress)
+{
+    QStringList names;
+    ReadResult<SheetRecords> header = readProjectSheet(project, std::nullopt, SheetPart::Header, progress, &names);
+    if (!header)
+        return ReadResult<QStringList>::failure(header.error);
+    project.records().setTable(std::move(header.value->table));
+    return {names, {}};
+}
+
+ReadResult<CutCount> loadrows(Project &project, const QString &sheet, const ReadProgress &progress)
+{
+    ReadResult<SheetRecords> records = readProjectSheet(project, sheet, SheetPart::Records, progress, nullptr);
+    if (!records)
+        return ReadResult<CutCount>::failure(records.error);
+    project.records().setTable(std::move(records.value->table));
+    return {records.value->cuts, {}};
+}
+
+QString cutReport(const CutCount &cuts)
+{
+    if (cuts.total() == 0)
+        return {};
+    QStringList parts;
+    if (cuts.keyField)
+        parts << valuesCut(cuts.keyField, keyFieldLength, "in the first column");
+    if (cuts.otherFields)
+        parts << valuesCut(cuts.otherFields, otherFieldLength, "in the other columns");
+    return QString("%1 %2 too long for the data grid and %3 cut: %4. The labels print the values as the grid "
+                   "shows them.")
+        .arg(cuts.total())
+        .arg(cuts.total() == 1 ? "value was" : "values were", cuts.total() == 1 ? "was" : "were",
+             parts.join(", "));
+}
