@@ -34,7 +34,7 @@ def record(index, rng):
             f"REF-{index:06d}-{rng.choice('ABCDEFGH')}",
             f"Box of {rng.randint(2, 48)} units, {rng.choice(COLOURS)} label {index}",
             rng.choice(COLOURS),
-            f"L{rng.randint(0, 99999999):08d}",
+            f"L{rng.randint(0, 19999) * 4999:08d}",
             f"2025-{rng.randint(1, 12):02d}-{rng.randint(1, 28):02d}"]
 
 
