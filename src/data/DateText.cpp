@@ -26,7 +26,8 @@ QString withSeconds(QString format)
 } // namespace
 
 DateText::DateText(const QLocale &locale, bool from1904)
-    : m_locale(locale), m_from1904(from1904), m_dateFormat(withFullYear(locale.dateFormat(QLocale::ShortFormat))),
+    : m_locale(locale), m_from1904(from1904),
+      m_dateFormat(withFullYear(locale.dateFormat(QLocale::ShortFormat))),
       m_timeFormat(locale.timeFormat(QLocale::ShortFormat)), m_secondsFormat(withSeconds(m_timeFormat))
 {
 }
@@ -57,7 +58,8 @@ bool DateText::append(std::string &out, double serial, CellFormat format)
 
 bool DateText::appendIso(std::string &out, std::string_view iso, CellFormat format)
 {
-    const QDateTime moment = QDateTime::fromString(QString::fromUtf8(iso.data(), qsizetype(iso.size())), Qt::ISODate);
+    const QDateTime moment =
+        QDateTime::fromString(QString::fromUtf8(iso.data(), qsizetype(iso.size())), Qt::ISODate);
     if (!moment.isValid())
         return false;
     const QDate origin = m_from1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);

@@ -10,14 +10,16 @@ namespace {
 ReadResult<SheetRecords> readProjectSheet(const Project &project, const std::optional<QString> &sheet,
                                           SheetPart extent, const ReadProgress &progress, QStringList *names)
 {
-    const ReadResult<WorkbookReader> reader = WorkbookReader::open(workbookPath(project.state()), {QLocale(), progress});
+    const ReadResult<WorkbookReader> reader =
+        WorkbookReader::open(workbookPath(project.state()), {QLocale(), progress});
     if (!reader)
         return ReadResult<SheetRecords>::failure(reader.error);
     if (names)
         *names = reader.value->sheetNames();
     if (!sheet && reader.value->sheetNames().isEmpty())
         return ReadResult<SheetRecords>::failure(
-            QString("The workbook %1 has no worksheet").arg(QDir::toNativeSeparators(workbookPath(project.state()))));
+            QString("The workbook %1 has no worksheet")
+                .arg(QDir::toNativeSeparators(workbookPath(project.state()))));
     return reader.value->readSheet(sheet.value_or(reader.value->sheetNames().value(0)), extent);
 }
 
@@ -35,8 +37,9 @@ QString workbookPath(const ProjectState &state)
 
 QString replaceWorkbookQuestion(const QString &path)
 {
-    return QString("The workbook %1 already exists.\n\nReplacing it writes a new workbook with the field names "
-                   "only: the records typed in the old workbook will be lost.\n\nDo you want to replace it?")
+    return QString(
+               "The workbook %1 already exists.\n\nReplacing it writes a new workbook with the field names "
+               "only: the records typed in the old workbook will be lost.\n\nDo you want to replace it?")
         .arg(QDir::toNativeSeparators(path));
 }
 
@@ -48,7 +51,8 @@ std::optional<QString> newexcel(const Project &project)
 ReadResult<QStringList> loadexcel(Project &project, const ReadProgress &progress)
 {
     QStringList names;
-    ReadResult<SheetRecords> header = readProjectSheet(project, std::nullopt, SheetPart::Header, progress, &names);
+    ReadResult<SheetRecords> header =
+        readProjectSheet(project, std::nullopt, SheetPart::Header, progress, &names);
     if (!header)
         return ReadResult<QStringList>::failure(header.error);
     project.records().setTable(std::move(header.value->table));
@@ -57,7 +61,8 @@ ReadResult<QStringList> loadexcel(Project &project, const ReadProgress &progress
 
 ReadResult<CutCount> loadrows(Project &project, const QString &sheet, const ReadProgress &progress)
 {
-    ReadResult<SheetRecords> records = readProjectSheet(project, sheet, SheetPart::Records, progress, nullptr);
+    ReadResult<SheetRecords> records =
+        readProjectSheet(project, sheet, SheetPart::Records, progress, nullptr);
     if (!records)
         return ReadResult<CutCount>::failure(records.error);
     project.records().setTable(std::move(records.value->table));

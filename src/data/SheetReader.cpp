@@ -119,14 +119,25 @@ private:
             stop();
     }
 
+    // One pass over the attributes: a big sheet has a million cells.
     void startCell(const char **attributes)
     {
-        const int column = columnOf(attribute(attributes, "r"));
+        const char *reference = nullptr, *type = nullptr, *style = nullptr;
+        for (; *attributes; attributes += 2) {
+            const std::string_view name = attributes[0];
+            if (name == "r")
+                reference = attributes[1];
+            else if (name == "t")
+                type = attributes[1];
+            else if (name == "s")
+                style = attributes[1];
+        }
+        const int column = columnOf(reference);
         m_column = column ? column : m_nextColumn;
         m_nextColumn = m_column + 1;
         m_inCell = m_column <= m_width;
-        m_type = typeOf(attribute(attributes, "t"));
-        m_style = numberOf(attribute(attributes, "s"), 0);
+        m_type = typeOf(type);
+        m_style = numberOf(style, 0);
         m_value.clear();
     }
 
@@ -259,8 +270,9 @@ private:
 
 } // namespace
 
-ReadResult<SheetRecords> readSheetRecords(const WorkbookArchive &archive, const std::string &part, SheetPart extent,
-                                          const SheetContext &context, const PartProgress &progress)
+ReadResult<SheetRecords> readSheetRecords(const WorkbookArchive &archive, const std::string &part,
+                                          SheetPart extent, const SheetContext &context,
+                                          const PartProgress &progress)
 {
     SheetHandler handler(extent, context);
     if (std::optional<QString> error = readXmlPart(archive, part, handler, progress))

@@ -43,5 +43,6 @@ struct SheetContext {
 };
 
 // Reads no further into the worksheet than its header row or its last record.
-ReadResult<SheetRecords> readSheetRecords(const WorkbookArchive &archive, const std::string &part, SheetPart extent,
-                                          const SheetContext &context, const PartProgress &progress = {});
+ReadResult<SheetRecords> readSheetRecords(const WorkbookArchive &archive, const std::string &part,
+                                          SheetPart extent, const SheetContext &context,
+                                          const PartProgress &progress = {});

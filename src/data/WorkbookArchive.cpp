@@ -120,8 +120,8 @@ ReadResult<std::unique_ptr<WorkbookArchive::Part>> WorkbookArchive::openPart(con
         return Result::failure(tooLarge(part));
     zip_file *file = zip_fopen_index(m_zip, zip_uint64_t(*locate(part)), 0);
     if (!file)
-        return Result::failure(damaged(QString::fromStdString(part) + ": " +
-                                       QString::fromUtf8(zip_strerror(m_zip))));
+        return Result::failure(
+            damaged(QString::fromStdString(part) + ": " + QString::fromUtf8(zip_strerror(m_zip))));
     return {std::make_unique<Part>(file, *size, *this, part), {}};
 }
 

@@ -49,8 +49,8 @@ public:
     static ReadResult<std::unique_ptr<WorkbookArchive>> open(const QString &path,
                                                              qint64 partLimit = defaultPartLimit);
     // A workbook held in memory; the name is the one messages give.
-    static ReadResult<std::unique_ptr<WorkbookArchive>> fromBytes(const QByteArray &bytes, const QString &name,
-                                                                  qint64 partLimit = defaultPartLimit);
+    static ReadResult<std::unique_ptr<WorkbookArchive>>
+    fromBytes(const QByteArray &bytes, const QString &name, qint64 partLimit = defaultPartLimit);
 
     // Part names are compared without regard to case, as the package format wants.
     bool contains(const std::string &part) const;

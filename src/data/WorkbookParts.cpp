@@ -91,7 +91,8 @@ public:
     void startElement(std::string_view name, const char **attributes) override
     {
         if (name == "numFmt")
-            m_codes[number(attribute(attributes, "numFmtId"))] = formatOfCode(text(attribute(attributes, "formatCode")));
+            m_codes[number(attribute(attributes, "numFmtId"))] =
+                formatOfCode(text(attribute(attributes, "formatCode")));
         else if (name == "cellXfs")
             m_inCellStyles = true;
         else if (name == "xf" && m_inCellStyles)
@@ -156,9 +157,10 @@ private:
 
 std::string resolveTarget(const std::string &sourcePart, std::string_view target)
 {
-    const QByteArray decoded = QByteArray::fromPercentEncoding(QByteArray(target.data(), qsizetype(target.size())));
-    const std::string path = decoded.startsWith('/') ? decoded.mid(1).toStdString()
-                                                     : folderOf(sourcePart) + decoded.toStdString();
+    const QByteArray decoded =
+        QByteArray::fromPercentEncoding(QByteArray(target.data(), qsizetype(target.size())));
+    const std::string path =
+        decoded.startsWith('/') ? decoded.mid(1).toStdString() : folderOf(sourcePart) + decoded.toStdString();
     std::vector<std::string> segments;
     for (size_t start = 0; start <= path.size();) {
         const size_t end = std::min(path.find('/', start), path.size());
@@ -177,7 +179,8 @@ std::string resolveTarget(const std::string &sourcePart, std::string_view target
     return resolved;
 }
 
-ReadResult<std::vector<Relationship>> readRelationships(const WorkbookArchive &archive, const std::string &part)
+ReadResult<std::vector<Relationship>> readRelationships(const WorkbookArchive &archive,
+                                                        const std::string &part)
 {
     const std::string rels = relationshipsPart(part);
     if (!archive.contains(rels))

@@ -34,7 +34,8 @@ std::string resolveTarget(const std::string &sourcePart, std::string_view target
 
 // The relationships of a part ("xl/workbook.xml" looks in "xl/_rels/workbook.xml.rels"); none when
 // the part has no relationships part. External targets are left out.
-ReadResult<std::vector<Relationship>> readRelationships(const WorkbookArchive &archive, const std::string &part);
+ReadResult<std::vector<Relationship>> readRelationships(const WorkbookArchive &archive,
+                                                        const std::string &part);
 
 ReadResult<WorkbookPart> readWorkbookPart(const WorkbookArchive &archive, const std::string &part);
 

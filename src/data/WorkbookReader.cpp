@@ -9,9 +9,10 @@ namespace {
 const Relationship *relationshipOf(const std::vector<Relationship> &relationships, std::string_view type,
                                    std::string_view id = {})
 {
-    const auto found = std::find_if(relationships.begin(), relationships.end(), [&](const Relationship &each) {
-        return each.type == type && (id.empty() || each.id == id);
-    });
+    const auto found =
+        std::find_if(relationships.begin(), relationships.end(), [&](const Relationship &each) {
+            return each.type == type && (id.empty() || each.id == id);
+        });
     return found == relationships.end() ? nullptr : &*found;
 }
 
@@ -104,7 +105,8 @@ ReadResult<SheetRecords> WorkbookReader::readSheet(const QString &name, SheetPar
     using Result = ReadResult<SheetRecords>;
     const Sheet *wanted = sheet(name);
     if (!wanted)
-        return Result::failure(QString("The worksheet %1 is not in the workbook %2").arg(name, m_archive->name()));
+        return Result::failure(
+            QString("The worksheet %1 is not in the workbook %2").arg(name, m_archive->name()));
     const qint64 total = sizeOf(m_stylesPart) + sizeOf(m_stringsPart) + sizeOf(wanted->part);
     qint64 before = 0;
     const auto progress = [&](qint64 done) {

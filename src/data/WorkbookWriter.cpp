@@ -48,8 +48,9 @@ lxw_error writeWorkbook(const QString &path, const FieldList &fieldNames)
 void setPermissions(QFile &file, const QString &target)
 {
     const QFileInfo old(target);
-    file.setPermissions(old.exists() ? old.permissions()
-                                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    file.setPermissions(old.exists()
+                            ? old.permissions()
+                            : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 } // namespace

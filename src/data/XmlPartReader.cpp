@@ -2,7 +2,6 @@
 
 #include <expat.h>
 
-
 namespace {
 
 constexpr int chunkSize = 256 << 10;
@@ -67,8 +66,8 @@ QString parseError(XML_Parser parser, const std::string &part)
         .arg(QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(parser))));
 }
 
-std::optional<QString> feed(const WorkbookArchive &archive, WorkbookArchive::Part &input, const std::string &part,
-                            ParserState &state, const PartProgress &progress)
+std::optional<QString> feed(const WorkbookArchive &archive, WorkbookArchive::Part &input,
+                            const std::string &part, ParserState &state, const PartProgress &progress)
 {
     qint64 done = 0;
     for (;;) {
@@ -81,7 +80,8 @@ std::optional<QString> feed(const WorkbookArchive &archive, WorkbookArchive::Par
         if (XML_ParseBuffer(state.parser, int(*count), last) != XML_STATUS_OK) {
             if (state.refused)
                 return archive.damaged(QString::fromStdString(part) + " declares a document type");
-            return state.handler.stopped() ? std::nullopt : std::optional(archive.damaged(parseError(state.parser, part)));
+            return state.handler.stopped() ? std::nullopt
+                                           : std::optional(archive.damaged(parseError(state.parser, part)));
         }
         done += *count;
         if (progress)
@@ -102,8 +102,8 @@ const char *XmlHandler::attribute(const char **attributes, std::string_view name
     return nullptr;
 }
 
-std::optional<QString> readXmlPart(const WorkbookArchive &archive, const std::string &part, XmlHandler &handler,
-                                   const PartProgress &progress)
+std::optional<QString> readXmlPart(const WorkbookArchive &archive, const std::string &part,
+                                   XmlHandler &handler, const PartProgress &progress)
 {
     ReadResult<std::unique_ptr<WorkbookArchive::Part>> input = archive.openPart(part);
     if (!input)

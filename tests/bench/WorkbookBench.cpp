@@ -22,9 +22,9 @@ int main(int argc, char *argv[])
     clock.start();
     DataGrid grid;
     const ReadResult<WorkbookReader> reader = WorkbookReader::open(QString::fromLocal8Bit(argv[1]));
-    ReadResult<SheetRecords> records = reader ? reader.value->readSheet(reader.value->sheetNames().value(0),
-                                                                        SheetPart::Records)
-                                              : ReadResult<SheetRecords>::failure(reader.error);
+    ReadResult<SheetRecords> records =
+        reader ? reader.value->readSheet(reader.value->sheetNames().value(0), SheetPart::Records)
+               : ReadResult<SheetRecords>::failure(reader.error);
     if (!records) {
         std::fprintf(stderr, "%s\n", qPrintable(records.error));
         return 1;

@@ -4,9 +4,9 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QUrl>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUrl>
 
 // LibreOffice on the other side of our workbooks: it writes what we read, and reads what we write.
 class LibreOfficeExchangeTest : public QObject
@@ -21,9 +21,11 @@ private:
     void convert(const QString &source, const QString &filter, const QStringList &options = {})
     {
         QProcess office;
-        office.start(m_soffice, QStringList{"-env:UserInstallation=" + QUrl::fromLocalFile(m_work.filePath("profile")).toString(),
-                                            "--headless"} +
-                                    options + QStringList{"--convert-to", filter, "--outdir", m_work.path(), source});
+        office.start(
+            m_soffice,
+            QStringList{"-env:UserInstallation=" + QUrl::fromLocalFile(m_work.filePath("profile")).toString(),
+                        "--headless"} +
+                options + QStringList{"--convert-to", filter, "--outdir", m_work.path(), source});
         QVERIFY2(office.waitForFinished(120'000), "soffice did not finish");
         QVERIFY2(office.exitCode() == 0, office.readAllStandardError().constData());
     }
@@ -33,23 +35,25 @@ private slots:
     {
         m_soffice = QStandardPaths::findExecutable("soffice");
         if (m_soffice.isEmpty())
-            QSKIP("soffice is missing: install libreoffice-calc-nogui to exchange workbooks with LibreOffice");
+            QSKIP(
+                "soffice is missing: install libreoffice-calc-nogui to exchange workbooks with LibreOffice");
     }
 
     void readsAWorkbookLibreOfficeWrote()
     {
         QFile::copy(FIXTURES_FOLDER "/records.csv", m_work.filePath("records.csv"));
         convert(m_work.filePath("records.csv"), "xlsx", {"--infilter=CSV:44,34,76,1"});
-        const ReadResult<WorkbookReader> reader =
-            WorkbookReader::open(m_work.filePath("records.xlsx"), {QLocale(QLocale::Spanish, QLocale::Spain), {}});
+        const ReadResult<WorkbookReader> reader = WorkbookReader::open(
+            m_work.filePath("records.xlsx"), {QLocale(QLocale::Spanish, QLocale::Spain), {}});
         QVERIFY2(reader, qPrintable(reader.error));
         QCOMPARE(reader.value->sheetNames(), QStringList{"records"});
         const ReadResult<SheetRecords> records = reader.value->readSheet("records", SheetPart::Records);
         QVERIFY2(records, qPrintable(records.error));
-        QCOMPARE(gridText(records.value->table), "|Code|Name|Price|Packed|Flag|Note\n"
-                                                 "1|8412345678905|Ñandú azul|3,5|15/3/2025|Verdadero|<b>not markup</b>\n"
-                                                 "2|8412345678912|Box, 12 units|0,25|1/12/2025|Falso|a note longer than tw\n"
-                                                 "3|12|Say \"hi\"|-1234,5|29/2/2024|Verdadero|");
+        QCOMPARE(gridText(records.value->table),
+                 "|Code|Name|Price|Packed|Flag|Note\n"
+                 "1|8412345678905|Ñandú azul|3,5|15/3/2025|Verdadero|<b>not markup</b>\n"
+                 "2|8412345678912|Box, 12 units|0,25|1/12/2025|Falso|a note longer than tw\n"
+                 "3|12|Say \"hi\"|-1234,5|29/2/2024|Verdadero|");
         QCOMPARE(records.value->cuts, (CutCount{0, 1}));
     }
 

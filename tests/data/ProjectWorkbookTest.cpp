@@ -31,11 +31,13 @@ QByteArray twoSheets()
 
 QByteArray worksheetWith(const QByteArray &prolog, const QByteArray &rows)
 {
-    return "<?xml version=\"1.0\"?>" + prolog + "<worksheet xmlns=\"" + spreadsheetNamespace + "\"><sheetData>" + rows;
+    return "<?xml version=\"1.0\"?>" + prolog + "<worksheet xmlns=\"" + spreadsheetNamespace +
+           "\"><sheetData>" + rows;
 }
 
-const QByteArray threeRows = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Code</t></is></c></row>"
-                             "<row r=\"2\"><c r=\"A2\"><v>1</v></c></row><row r=\"3\"><c r=\"A3\"><v>2</v></c></row>";
+const QByteArray threeRows =
+    "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Code</t></is></c></row>"
+    "<row r=\"2\"><c r=\"A2\"><v>1</v></c></row><row r=\"3\"><c r=\"A3\"><v>2</v></c></row>";
 
 QByteArray halfOf(const QByteArray &bytes)
 {
@@ -59,7 +61,10 @@ private:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    QStringList filesInFolder() const { return QDir(m_root.filePath("Excel")).entryList(QDir::Files | QDir::Hidden); }
+    QStringList filesInFolder() const
+    {
+        return QDir(m_root.filePath("Excel")).entryList(QDir::Files | QDir::Hidden);
+    }
 
 private slots:
     void init()
@@ -95,8 +100,8 @@ private slots:
         put(twoSheets());
         const ReadResult<CutCount> cuts = loadrows(m_project, "Shipping");
         QVERIFY2(cuts, qPrintable(cuts.error));
-        QCOMPARE(gridText(m_project.records().table()),
-                 "|Lot|Name\n1|" + QString(50, 'L') + "|short\n2|L2|" + QString(21, 'n') + "\n3|L3|" + QString(21, 'n'));
+        QCOMPARE(gridText(m_project.records().table()), "|Lot|Name\n1|" + QString(50, 'L') + "|short\n2|L2|" +
+                                                            QString(21, 'n') + "\n3|L3|" + QString(21, 'n'));
         QCOMPARE(*cuts.value, (CutCount{1, 2}));
     }
 
@@ -106,13 +111,15 @@ private slots:
         QTest::addColumn<int>("otherFields");
         QTest::addColumn<QString>("report");
         QTest::newRow("nothing cut") << 0 << 0 << QString();
-        QTest::newRow("one key") << 1 << 0
-                                 << "1 value was too long for the data grid and was cut: 1 in the first column to 50 "
-                                    "characters. The labels print the values as the grid shows them.";
-        QTest::newRow("both kinds") << 2 << 3
-                                    << "5 values were too long for the data grid and were cut: 2 in the first column "
-                                       "to 50 characters, 3 in the other columns to 21 characters. The labels print "
-                                       "the values as the grid shows them.";
+        QTest::newRow("one key")
+            << 1 << 0
+            << "1 value was too long for the data grid and was cut: 1 in the first column to 50 "
+               "characters. The labels print the values as the grid shows them.";
+        QTest::newRow("both kinds")
+            << 2 << 3
+            << "5 values were too long for the data grid and were cut: 2 in the first column "
+               "to 50 characters, 3 in the other columns to 21 characters. The labels print "
+               "the values as the grid shows them.";
     }
 
     void cutReportSaysHowManyAndToWhatLength()
@@ -153,11 +160,13 @@ private slots:
         add("part that states gigabytes",
             handWorkbook({threeRows}).stateSize("xl/worksheets/sheet1.xml", 0xF0000000u).bytes(),
             "its part xl/worksheets/sheet1.xml unpacks to more than 512 MB");
-        add("sheet cut off among the records", handWorkbook({worksheetWith({}, threeRows.chopped(20))}).bytes(),
+        add("sheet cut off among the records",
+            handWorkbook({worksheetWith({}, threeRows.chopped(20))}).bytes(),
             "is damaged and cannot be read (xl/worksheets/sheet1.xml, line 1:", true);
         add("entities declared",
-            handWorkbook({worksheetWith("<!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>",
-                                        threeRows + "</sheetData></worksheet>")})
+            handWorkbook({worksheetWith(
+                             "<!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>",
+                             threeRows + "</sheetData></worksheet>")})
                 .bytes(),
             "xl/worksheets/sheet1.xml declares a document type");
         ZipBuilder missing = handWorkbook({threeRows});
@@ -195,8 +204,8 @@ private slots:
         QTest::addColumn<QStringList>("header");
         QTest::newRow("no fields") << QStringList() << QStringList{"Barcode"};
         QTest::newRow("fields") << QStringList{"Code", "City"} << QStringList{"Code", "City"};
-        QTest::newRow("texts that are not markup")
-            << QStringList{"Precio €", "<b>x</b>", "a \"b\" & c"} << QStringList{"Precio €", "<b>x</b>", "a \"b\" & c"};
+        QTest::newRow("texts that are not markup") << QStringList{"Precio €", "<b>x</b>", "a \"b\" & c"}
+                                                   << QStringList{"Precio €", "<b>x</b>", "a \"b\" & c"};
     }
 
     void writesTheHeaderRowOnThreeSheets()
@@ -246,8 +255,9 @@ private slots:
         put(old);
         const std::optional<QString> error = writeWorkbookFile(path(), fields);
         QVERIFY(error);
-        QVERIFY2(error->startsWith("The workbook " + QDir::toNativeSeparators(path()) + " cannot be written: "),
-                 qPrintable(*error));
+        QVERIFY2(
+            error->startsWith("The workbook " + QDir::toNativeSeparators(path()) + " cannot be written: "),
+            qPrintable(*error));
         QVERIFY2(error->contains(reason, Qt::CaseInsensitive), qPrintable(*error));
         QCOMPARE(readAll(path()), old);
         QCOMPARE(filesInFolder(), QStringList{"labels.xlsx"});

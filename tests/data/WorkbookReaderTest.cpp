@@ -63,140 +63,127 @@ QByteArray sheetsWorkbook()
     });
 }
 
+QByteArray truthValues()
+{
+    return xlsxBytes([](lxw_workbook *workbook) {
+        lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
+        worksheet_write_string(sheet, 0, 0, "Flag", nullptr);
+        worksheet_write_boolean(sheet, 1, 0, 1, nullptr);
+        worksheet_write_boolean(sheet, 2, 0, 0, nullptr);
+    });
+}
+
+QByteArray richString()
+{
+    return xlsxBytes([](lxw_workbook *workbook) {
+        lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
+        lxw_format *bold = workbook_add_format(workbook);
+        format_set_bold(bold);
+        lxw_rich_string_tuple first{bold, const_cast<char *>("Bold")},
+            second{nullptr, const_cast<char *>(" and plain")};
+        lxw_rich_string_tuple *runs[] = {&first, &second, nullptr};
+        worksheet_write_string(sheet, 0, 0, "Name", nullptr);
+        worksheet_write_rich_string(sheet, 1, 0, runs, nullptr);
+    });
+}
+
+QByteArray inlineStrings()
+{
+    return xlsxBytes(
+        [](lxw_workbook *workbook) {
+            lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
+            worksheet_write_string(sheet, 0, 0, "Name", nullptr);
+            worksheet_write_string(sheet, 1, 0, "Inline", nullptr);
+        },
+        true);
+}
+
+QByteArray sharedStrings()
+{
+    QByteArray rows;
+    for (int index = 0; index < 5; ++index) {
+        const QByteArray number = QByteArray::number(index);
+        rows += row(index + 1,
+                    "<c r=\"A" + QByteArray::number(index + 1) + "\" t=\"s\"><v>" + number + "</v></c>");
+    }
+    return handWorkbook({rows}, "<si><t>Code</t></si>"
+                                "<si><r><rPr><b/></rPr><t>Bo</t></r><r><t xml:space=\"preserve\">ld </t></r>"
+                                "<rPh sb=\"0\" eb=\"1\"><t>PH</t></rPh></si>"
+                                "<si><t>Tab_x0009_here_x005F_x0041_</t></si>"
+                                "<si><t>&lt;b&gt;not markup&lt;/b&gt;</t></si>"
+                                "<si><t>_xD83D__xDE00_</t></si>")
+        .bytes();
+}
+
+QByteArray withoutReferences()
+{
+    const auto unplaced = [](const QByteArray &value) { return text({}, value).replace(" r=\"\"", ""); };
+    return handWorkbook({"<row>" + unplaced("Code") + unplaced("City") + "</row><row><c><v>1</v></c>" +
+                         unplaced("x") + "</row><row r=\"3\"><c r=\"A3\"><v>2</v></c><c><v>5</v></c></row>"})
+        .bytes();
+}
+
+QByteArray otherCellTypes()
+{
+    return handWorkbook(
+               {row(1,
+                    text("A1", "Error") + text("B1", "Formula") + text("C1", "Day") + text("D1", "Moment")) +
+                row(2, "<c r=\"A2\" t=\"e\"><v>#DIV/0!</v></c><c r=\"B2\" t=\"str\"><f>A1</f><v>Error</v></c>"
+                       "<c r=\"C2\" t=\"d\"><v>2025-03-15T00:00:00</v></c>"
+                       "<c r=\"D2\" t=\"d\"><v>2025-03-15T13:05:00</v></c>")})
+        .bytes();
+}
+
+QByteArray prefixedNames()
+{
+    return handWorkbook(
+               {"<?xml version=\"1.0\"?><x:worksheet xmlns:x=\"" + spreadsheetNamespace +
+                "\"><x:sheetData><x:row r=\"1\"><x:c r=\"A1\" t=\"inlineStr\"><x:is><x:t>Code</x:t></x:is>"
+                "</x:c></x:row><x:row r=\"2\"><x:c r=\"A2\"><x:v>7</x:v></x:c></x:row></x:sheetData>"
+                "</x:worksheet>"})
+        .bytes();
+}
+
+// A worksheet part that breaks off after the rows given.
+QByteArray cutOffAfter(const QByteArray &rows)
+{
+    return handWorkbook({"<?xml version=\"1.0\"?><worksheet xmlns=\"" + spreadsheetNamespace +
+                         "\"><sheetData>" + rows + "<row r=\"9\"><c r=\"A9\"><v"})
+        .bytes();
+}
+
+QByteArray numbered(const QList<std::pair<QByteArray, int>> &values, const QByteArray &header = "Number",
+                    const QByteArray &workbookProperties = {})
+{
+    QByteArray rows = row(1, text("A1", header));
+    for (int at = 0; at < values.size(); ++at)
+        rows += row(at + 2, number("A" + QByteArray::number(at + 2), values[at].first, values[at].second));
+    return handWorkbook({rows}, {}, dateStyles, workbookProperties).bytes();
+}
+
+void addReadColumns()
+{
+    QTest::addColumn<QByteArray>("workbook");
+    QTest::addColumn<bool>("headerOnly");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("keyCuts");
+    QTest::addColumn<int>("otherCuts");
+}
+
+void addRead(const char *name, const QByteArray &workbook, const QString &expected, CutCount cuts = {},
+             bool headerOnly = false)
+{
+    QTest::newRow(name) << workbook << headerOnly << expected << cuts.keyField << cuts.otherFields;
+}
+
 } // namespace
 
 class WorkbookReaderTest : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void readsWhatTheRulesSay_data()
-    {
-        QTest::addColumn<QByteArray>("workbook");
-        QTest::addColumn<bool>("headerOnly");
-        QTest::addColumn<QString>("expected");
-        QTest::addColumn<int>("keyCuts");
-        QTest::addColumn<int>("otherCuts");
-        const auto add = [](const char *name, const QByteArray &workbook, const QString &expected, int keyCuts = 0,
-                            int otherCuts = 0, bool headerOnly = false) {
-            QTest::newRow(name) << workbook << headerOnly << expected << keyCuts << otherCuts;
-        };
-        const QByteArray three = xlsxRows({{"Code", "City"}, {"A1", "Madrid"}, {"B2", "Vigo"}, {"C3", "Lugo"}});
-        add("header and three records", three, "|Code|City\n1|A1|Madrid\n2|B2|Vigo\n3|C3|Lugo");
-        add("header row alone", three, "|Code|City", 0, 0, true);
-        add("empty cell in column A ends the records",
-            xlsxRows({{"Code", "City"}, {"A", "x"}, {"", "y"}, {"C", "z"}}), "|Code|City\n1|A|x");
-        add("empty header cell ends the header, and its columns are not read",
-            xlsxRows({{"A", "B", "C", "", "E"}, {"1", "2", "3", "4", "5"}}), "|A|B|C\n1|1|2|3");
-        add("empty A2 gives no records", xlsxRows({{"Code"}, {"", "x"}}), "|Code");
-        add("empty A1 gives no header and no records", xlsxRows({{"", "B"}, {"x", "y"}}), "");
-        add("a record's empty fields are empty texts", xlsxRows({{"Code", "City", "Lot"}, {"A"}, {"B", "", "L"}}),
-            "|Code|City|Lot\n1|A||\n2|B||L");
-        add("a later header holding the first one's text", xlsxRows({{"Code", "Barcode"}, {"x", "y"}}),
-            "|Code|Barcode\n1|x|y");
-        add("values cut to 50 and 21 characters",
-            xlsxRows({{"Code", "City"},
-                      {QString(60, 'k'), QString(30, 'c')},
-                      {QString(50, 'K'), QString(21, 'C')},
-                      {QString(51, u'ñ'), QString(22, u'é')}}),
-            "|Code|City\n1|" + QString(50, 'k') + '|' + QString(21, 'c') + "\n2|" + QString(50, 'K') + '|' +
-                QString(21, 'C') + "\n3|" + QString(50, u'ñ') + '|' + QString(21, u'é'),
-            2, 2);
-        add("numbers as the program writes them",
-            xlsxRows({{"Number"}, {"8412345678905"}, {"3.5"}, {"-0.25"}, {"1e15"}, {"123456789012345678"},
-                      {"0.00001"}, {"0.0125"}, {"0"}}),
-            "|Number\n1|8412345678905\n2|3,5\n3|-0,25\n4|1E+15\n5|1,23456789012346E+17\n6|1E-05\n7|0,0125\n8|0");
-        add("numbers with more digits than are shown",
-            handWorkbook({row(1, text("A1", "Number")) + row(2, number("A2", "0.30000000000000004")) +
-                          row(3, number("A3", "8.412345678905E12")) + row(4, number("A4", "-1.5E-17"))})
-                .bytes(),
-            "|Number\n1|0,3\n2|8412345678905\n3|-1,5E-17");
-        add("truth values", xlsxBytes([](lxw_workbook *workbook) {
-                lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
-                worksheet_write_string(sheet, 0, 0, "Flag", nullptr);
-                worksheet_write_boolean(sheet, 1, 0, 1, nullptr);
-                worksheet_write_boolean(sheet, 2, 0, 0, nullptr);
-            }),
-            "|Flag\n1|Verdadero\n2|Falso");
-        add("dates and times as the locale writes them", datesWorkbook(),
-            "|Built-in|Custom|Moment|Time|Plain|Elapsed|Quoted\n"
-            "1|15/3/2025|15/3/2025|15/3/2025 13:05|13:05:07|45731,5|1,5|2");
-        add("days of 1900 around the day it did not have",
-            handWorkbook({row(1, text("A1", "Day")) + row(2, number("A2", "1", 1)) + row(3, number("A3", "59", 1)) +
-                          row(4, number("A4", "60", 1)) + row(5, number("A5", "61", 1))},
-                         {}, dateStyles)
-                .bytes(),
-            "|Day\n1|1/1/1900\n2|28/2/1900\n3|60\n4|1/3/1900");
-        add("days counted from 1904",
-            handWorkbook({row(1, text("A1", "Day")) + row(2, number("A2", "44269", 1))}, {}, dateStyles,
-                         "<workbookPr date1904=\"1\"/>")
-                .bytes(),
-            "|Day\n1|15/3/2025");
-        add("rich strings joined", xlsxBytes([](lxw_workbook *workbook) {
-                lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
-                lxw_format *bold = workbook_add_format(workbook);
-                format_set_bold(bold);
-                lxw_rich_string_tuple first{bold, const_cast<char *>("Bold")}, second{nullptr, const_cast<char *>(" and plain")};
-                lxw_rich_string_tuple *runs[] = {&first, &second, nullptr};
-                worksheet_write_string(sheet, 0, 0, "Name", nullptr);
-                worksheet_write_rich_string(sheet, 1, 0, runs, nullptr);
-            }),
-            "|Name\n1|Bold and plain");
-        add("inline strings", xlsxBytes([](lxw_workbook *workbook) {
-                lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
-                worksheet_write_string(sheet, 0, 0, "Name", nullptr);
-                worksheet_write_string(sheet, 1, 0, "Inline", nullptr);
-            }, true),
-            "|Name\n1|Inline");
-        add("shared strings with runs, phonetic guides, escapes and markup-like text",
-            handWorkbook({row(1, "<c r=\"A1\" t=\"s\"><v>0</v></c>") + row(2, "<c r=\"A2\" t=\"s\"><v>1</v></c>") +
-                          row(3, "<c r=\"A3\" t=\"s\"><v>2</v></c>") + row(4, "<c r=\"A4\" t=\"s\"><v>3</v></c>") +
-                          row(5, "<c r=\"A5\" t=\"s\"><v>4</v></c>")},
-                         "<si><t>Code</t></si>"
-                         "<si><r><rPr><b/></rPr><t>Bo</t></r><r><t xml:space=\"preserve\">ld </t></r>"
-                         "<rPh sb=\"0\" eb=\"1\"><t>PH</t></rPh></si>"
-                         "<si><t>Tab_x0009_here_x005F_x0041_</t></si>"
-                         "<si><t>&lt;b&gt;not markup&lt;/b&gt;</t></si>"
-                         "<si><t>_xD83D__xDE00_</t></si>")
-                .bytes(),
-            "|Code\n1|Bold \n2|Tab\there_x0041_\n3|<b>not markup</b>\n4|\U0001F600");
-        add("cells and rows without references",
-            handWorkbook({"<row>" + text({}, "Code").replace(" r=\"\"", "") + text({}, "City").replace(" r=\"\"", "") +
-                          "</row><row><c><v>1</v></c>" + text({}, "x").replace(" r=\"\"", "") +
-                          "</row><row r=\"3\"><c r=\"A3\"><v>2</v></c><c><v>5</v></c></row>"})
-                .bytes(),
-            "|Code|City\n1|1|x\n2|2|5");
-        add("errors, formula texts and dates written as dates",
-            handWorkbook({row(1, text("A1", "Error") + text("B1", "Formula") + text("C1", "Day") + text("D1", "Moment")) +
-                          row(2, "<c r=\"A2\" t=\"e\"><v>#DIV/0!</v></c><c r=\"B2\" t=\"str\"><f>A1</f><v>Error</v></c>"
-                                 "<c r=\"C2\" t=\"d\"><v>2025-03-15T00:00:00</v></c>"
-                                 "<c r=\"D2\" t=\"d\"><v>2025-03-15T13:05:00</v></c>")})
-                .bytes(),
-            "|Error|Formula|Day|Moment\n1|#DIV/0!|Error|15/3/2025|15/3/2025 13:05");
-        add("a row missing from the numbering ends the records",
-            handWorkbook({row(1, text("A1", "Code")) + row(2, text("A2", "a")) + row(4, text("A4", "c"))}).bytes(),
-            "|Code\n1|a");
-        add("prefixed element names",
-            handWorkbook({"<?xml version=\"1.0\"?><x:worksheet xmlns:x=\"" + spreadsheetNamespace +
-                          "\"><x:sheetData><x:row r=\"1\"><x:c r=\"A1\" t=\"inlineStr\"><x:is><x:t>Code</x:t></x:is>"
-                          "</x:c></x:row><x:row r=\"2\"><x:c r=\"A2\"><x:v>7</x:v></x:c></x:row></x:sheetData>"
-                          "</x:worksheet>"})
-                .bytes(),
-            "|Code\n1|7");
-        add("the sheet past the last record is not read",
-            handWorkbook({"<?xml version=\"1.0\"?><worksheet xmlns=\"" + spreadsheetNamespace + "\"><sheetData>" +
-                          row(1, text("A1", "Code")) + row(2, text("A2", "a")) + row(3, number("B3", "1")) +
-                          "<row r=\"4\"><c r=\"A4\"><v"})
-                .bytes(),
-            "|Code\n1|a");
-        add("the sheet past the header row is not read for the header",
-            handWorkbook({"<?xml version=\"1.0\"?><worksheet xmlns=\"" + spreadsheetNamespace + "\"><sheetData>" +
-                          row(1, text("A1", "Code")) + "<row r=\"2\"><c r=\"A2\"><v"})
-                .bytes(),
-            "|Code", 0, 0, true);
-    }
-
-    void readsWhatTheRulesSay()
+    // The grid that the first worksheet of the workbook gives.
+    void verifyRead()
     {
         QFETCH(QByteArray, workbook);
         QFETCH(bool, headerOnly);
@@ -214,18 +201,106 @@ private slots:
         QCOMPARE(records.value->cuts, (CutCount{keyCuts, otherCuts}));
     }
 
+private slots:
+    void followsTheLoadingRules_data()
+    {
+        addReadColumns();
+        const QByteArray three =
+            xlsxRows({{"Code", "City"}, {"A1", "Madrid"}, {"B2", "Vigo"}, {"C3", "Lugo"}});
+        addRead("header and three records", three, "|Code|City\n1|A1|Madrid\n2|B2|Vigo\n3|C3|Lugo");
+        addRead("header row alone", three, "|Code|City", {}, true);
+        addRead("empty cell in column A ends the records",
+                xlsxRows({{"Code", "City"}, {"A", "x"}, {"", "y"}, {"C", "z"}}), "|Code|City\n1|A|x");
+        addRead("a row missing from the numbering ends the records",
+                handWorkbook({row(1, text("A1", "Code")) + row(2, text("A2", "a")) + row(4, text("A4", "c"))})
+                    .bytes(),
+                "|Code\n1|a");
+        addRead("empty header cell ends the header, and its columns are not read",
+                xlsxRows({{"A", "B", "C", "", "E"}, {"1", "2", "3", "4", "5"}}), "|A|B|C\n1|1|2|3");
+        addRead("empty A2 gives no records", xlsxRows({{"Code"}, {"", "x"}}), "|Code");
+        addRead("empty A1 gives no header and no records", xlsxRows({{"", "B"}, {"x", "y"}}), "");
+        addRead("a record's empty fields are empty texts",
+                xlsxRows({{"Code", "City", "Lot"}, {"A"}, {"B", "", "L"}}), "|Code|City|Lot\n1|A||\n2|B||L");
+        addRead("a later header holding the first one's text", xlsxRows({{"Code", "Barcode"}, {"x", "y"}}),
+                "|Code|Barcode\n1|x|y");
+        addRead("values cut to 50 and 21 characters",
+                xlsxRows({{"Code", "City"},
+                          {QString(60, 'k'), QString(30, 'c')},
+                          {QString(50, 'K'), QString(21, 'C')},
+                          {QString(51, u'ñ'), QString(22, u'é')}}),
+                "|Code|City\n1|" + QString(50, 'k') + '|' + QString(21, 'c') + "\n2|" + QString(50, 'K') +
+                    '|' + QString(21, 'C') + "\n3|" + QString(50, u'ñ') + '|' + QString(21, u'é'),
+                {2, 2});
+        addRead("the sheet past the last record is not read",
+                cutOffAfter(row(1, text("A1", "Code")) + row(2, text("A2", "a")) + row(3, number("B3", "1"))),
+                "|Code\n1|a");
+        addRead("the sheet past the header row is not read for the header",
+                cutOffAfter(row(1, text("A1", "Code"))), "|Code", {}, true);
+    }
+
+    void followsTheLoadingRules() { verifyRead(); }
+
+    void writesValuesAsText_data()
+    {
+        addReadColumns();
+        addRead(
+            "numbers as the program writes them",
+            xlsxRows({{"Number"},
+                      {"8412345678905"},
+                      {"3.5"},
+                      {"-0.25"},
+                      {"1e15"},
+                      {"123456789012345678"},
+                      {"0.00001"},
+                      {"0.0125"},
+                      {"0"}}),
+            "|Number\n1|8412345678905\n2|3,5\n3|-0,25\n4|1E+15\n5|1,23456789012346E+17\n6|1E-05\n7|0,0125\n8|0");
+        addRead("numbers with more digits than are shown",
+                numbered({{"0.30000000000000004", 0}, {"8.412345678905E12", 0}, {"-1.5E-17", 0}}),
+                "|Number\n1|0,3\n2|8412345678905\n3|-1,5E-17");
+        addRead("truth values", truthValues(), "|Flag\n1|Verdadero\n2|Falso");
+        addRead("dates and times as the locale writes them", datesWorkbook(),
+                "|Built-in|Custom|Moment|Time|Plain|Elapsed|Quoted\n"
+                "1|15/3/2025|15/3/2025|15/3/2025 13:05|13:05:07|45731,5|1,5|2");
+        addRead("days of 1900 around the day it did not have",
+                numbered({{"1", 1}, {"59", 1}, {"60", 1}, {"61", 1}}, "Day"),
+                "|Day\n1|1/1/1900\n2|28/2/1900\n3|60\n4|1/3/1900");
+        addRead("days counted from 1904", numbered({{"44269", 1}}, "Day", "<workbookPr date1904=\"1\"/>"),
+                "|Day\n1|15/3/2025");
+        addRead("errors, formula texts and dates written as dates", otherCellTypes(),
+                "|Error|Formula|Day|Moment\n1|#DIV/0!|Error|15/3/2025|15/3/2025 13:05");
+    }
+
+    void writesValuesAsText() { verifyRead(); }
+
+    void readsStringsOfEveryKind_data()
+    {
+        addReadColumns();
+        addRead("rich strings joined", richString(), "|Name\n1|Bold and plain");
+        addRead("inline strings", inlineStrings(), "|Name\n1|Inline");
+        addRead("shared strings with runs, phonetic guides, escapes and markup-like text", sharedStrings(),
+                "|Code\n1|Bold \n2|Tab\there_x0041_\n3|<b>not markup</b>\n4|\U0001F600");
+        addRead("cells and rows without references", withoutReferences(), "|Code|City\n1|1|x\n2|2|5");
+        addRead("prefixed element names", prefixedNames(), "|Code\n1|7");
+    }
+
+    void readsStringsOfEveryKind() { verifyRead(); }
+
     void listsWorksheetsInWorkbookOrder_data()
     {
         QTest::addColumn<QByteArray>("workbook");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("hidden sheet listed, chart sheet not") << sheetsWorkbook() << QStringList{"Records", "Hidden", "Last"};
+        QTest::newRow("hidden sheet listed, chart sheet not")
+            << sheetsWorkbook() << QStringList{"Records", "Hidden", "Last"};
 
         ZipBuilder renamed = handWorkbook({row(1, text("A1", "One")), row(1, text("A1", "Two"))});
-        renamed.add("xl/workbook.xml", "<workbook xmlns=\"" + spreadsheetNamespace + "\" xmlns:r=\"" +
-                                           relationshipTypes.chopped(1) +
-                                           "\"><sheets><sheet name=\"Zeta\" sheetId=\"2\" r:id=\"rId2\"/>"
-                                           "<sheet name=\"Alpha\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
-        QTest::newRow("names and order as the workbook has them") << renamed.bytes() << QStringList{"Zeta", "Alpha"};
+        renamed.add("xl/workbook.xml",
+                    "<workbook xmlns=\"" + spreadsheetNamespace + "\" xmlns:r=\"" +
+                        relationshipTypes.chopped(1) +
+                        "\"><sheets><sheet name=\"Zeta\" sheetId=\"2\" r:id=\"rId2\"/>"
+                        "<sheet name=\"Alpha\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
+        QTest::newRow("names and order as the workbook has them")
+            << renamed.bytes() << QStringList{"Zeta", "Alpha"};
     }
 
     void listsWorksheetsInWorkbookOrder()
@@ -260,7 +335,8 @@ private slots:
             rows.append({QString::number(record), "Name " + QString::number(record)});
         QList<std::pair<qint64, qint64>> calls;
         const ReadOptions options{spanish, [&](qint64 done, qint64 total) { calls.append({done, total}); }};
-        const ReadResult<WorkbookReader> reader = WorkbookReader::fromBytes(xlsxRows(rows), "test.xlsx", options);
+        const ReadResult<WorkbookReader> reader =
+            WorkbookReader::fromBytes(xlsxRows(rows), "test.xlsx", options);
         QVERIFY(reader.value->readSheet("Sheet1", SheetPart::Records));
         QVERIFY(calls.size() > 2);
         QCOMPARE(calls.last().first, calls.last().second);

@@ -50,7 +50,8 @@ inline QByteArray xlsxRows(const QList<QStringList> &rows)
 }
 
 inline const QByteArray spreadsheetNamespace = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-inline const QByteArray relationshipTypes = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+inline const QByteArray relationshipTypes =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
 inline QByteArray relationshipsXml(const QList<std::pair<QByteArray, QByteArray>> &typesAndTargets)
 {
@@ -88,17 +89,19 @@ inline ZipBuilder handWorkbook(const QList<QByteArray> &sheets, const QByteArray
     }
     if (!sharedStrings.isEmpty()) {
         parts.append({QByteArray("sharedStrings"), QByteArray("sharedStrings.xml")});
-        zip.add("xl/sharedStrings.xml", "<sst xmlns=\"" + spreadsheetNamespace + "\">" + sharedStrings + "</sst>");
+        zip.add("xl/sharedStrings.xml",
+                "<sst xmlns=\"" + spreadsheetNamespace + "\">" + sharedStrings + "</sst>");
     }
     if (!styles.isEmpty()) {
         parts.append({QByteArray("styles"), QByteArray("styles.xml")});
-        zip.add("xl/styles.xml", "<styleSheet xmlns=\"" + spreadsheetNamespace + "\">" + styles + "</styleSheet>");
+        zip.add("xl/styles.xml",
+                "<styleSheet xmlns=\"" + spreadsheetNamespace + "\">" + styles + "</styleSheet>");
     }
     zip.add("_rels/.rels", relationshipsXml({{"officeDocument", "xl/workbook.xml"}}));
     zip.add("xl/_rels/workbook.xml.rels", relationshipsXml(parts));
     zip.add("xl/workbook.xml", "<workbook xmlns=\"" + spreadsheetNamespace + "\" xmlns:r=\"" +
-                                   relationshipTypes.chopped(1) + "\">" + workbookProperties + "<sheets>" + list +
-                                   "</sheets></workbook>");
+                                   relationshipTypes.chopped(1) + "\">" + workbookProperties + "<sheets>" +
+                                   list + "</sheets></workbook>");
     return zip;
 }
 

@@ -70,7 +70,10 @@ private:
         const char bytes[] = {char(value & 0xFF), char(value >> 8)};
         return QByteArray(bytes, 2);
     }
-    static QByteArray le32(quint32 value) { return le16(quint16(value & 0xFFFF)) + le16(quint16(value >> 16)); }
+    static QByteArray le32(quint32 value)
+    {
+        return le16(quint16(value & 0xFFFF)) + le16(quint16(value >> 16));
+    }
 
     static QByteArray deflated(const QByteArray &data)
     {
@@ -90,8 +93,8 @@ private:
     // What the local header and the central directory both hold, from the version needed on.
     static QByteArray commonFields(const Entry &entry, const QByteArray &packed)
     {
-        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(entry.data.constData()),
-                                          uInt(entry.data.size())));
+        const quint32 crc = quint32(
+            crc32(0, reinterpret_cast<const Bytef *>(entry.data.constData()), uInt(entry.data.size())));
         return le16(20) + le16(0) + le16(quint16(entry.method)) + le16(0) + le16(0x21) + le32(crc) +
                le32(quint32(packed.size())) + le32(entry.statedSize.value_or(quint32(entry.data.size()))) +
                le16(quint16(entry.name.size())) + le16(0);
