@@ -4,6 +4,7 @@
 #include "project/Project.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -33,6 +34,11 @@ QString valuesCut(int count, int length, const char *where)
 QString workbookPath(const ProjectState &state)
 {
     return QDir(state.root).filePath("Excel/" + state.name + ".xlsx");
+}
+
+bool workbookExists(const ProjectState &state)
+{
+    return QFileInfo::exists(workbookPath(state));
 }
 
 QString replaceWorkbookQuestion(const QString &path)

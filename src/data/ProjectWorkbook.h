@@ -13,6 +13,9 @@ struct ProjectState;
 // The project's workbook: in the folder "Excel" of the working root, named after the project.
 QString workbookPath(const ProjectState &state);
 
+// Whether anything is at the workbook's path: a save then asks before replacing it.
+bool workbookExists(const ProjectState &state);
+
 // Asked before a save replaces a workbook that exists.
 QString replaceWorkbookQuestion(const QString &path);
 

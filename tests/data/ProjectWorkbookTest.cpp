@@ -225,7 +225,9 @@ private slots:
 
     void newexcelReplacesTheOldWorkbookWhole()
     {
+        QVERIFY(!workbookExists(m_project.state()));
         put(xlsxRows({{"Code"}, {"typed"}}));
+        QVERIFY(workbookExists(m_project.state()));
         QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         m_project.setFieldList({"Lot"});
         QVERIFY(!newexcel(m_project));
