@@ -24,11 +24,6 @@ ReadResult<SheetRecords> readProjectSheet(const Project &project, const std::opt
     return reader.value->readSheet(sheet.value_or(reader.value->sheetNames().value(0)), extent);
 }
 
-QString valuesCut(int count, int length, const char *where)
-{
-    return QString("%1 %2 to %3 characters").arg(count).arg(where).arg(length);
-}
-
 } // namespace
 
 QString workbookPath(const ProjectState &state)
@@ -77,16 +72,26 @@ ReadResult<CutCount> loadrows(Project &project, const QString &sheet, const Read
 
 QString cutReport(const CutCount &cuts)
 {
+    const QString tail = " The labels print the values as the grid shows them.";
+    const auto values = [](int count) {
+        return count == 1 ? QString("1 value was") : QString("%1 values were").arg(count);
+    };
+    if (cuts.keyField && cuts.otherFields)
+        return QString(
+                   "%1 too long for the data grid and cut: %2 in the first column to %3 characters and %4 in "
+                   "the other columns to %5 characters.")
+                   .arg(values(cuts.total()))
+                   .arg(cuts.keyField)
+                   .arg(keyFieldLength)
+                   .arg(cuts.otherFields)
+                   .arg(otherFieldLength) +
+               tail;
     if (cuts.total() == 0)
         return {};
-    QStringList parts;
-    if (cuts.keyField)
-        parts << valuesCut(cuts.keyField, keyFieldLength, "in the first column");
-    if (cuts.otherFields)
-        parts << valuesCut(cuts.otherFields, otherFieldLength, "in the other columns");
-    return QString("%1 %2 too long for the data grid and %3 cut: %4. The labels print the values as the grid "
-                   "shows them.")
-        .arg(cuts.total())
-        .arg(cuts.total() == 1 ? "value was" : "values were", cuts.total() == 1 ? "was" : "were",
-             parts.join(", "));
+    const bool key = cuts.keyField > 0;
+    return QString("%1 too long for the data grid and cut to %2 characters, in %3.")
+               .arg(values(cuts.total()))
+               .arg(key ? keyFieldLength : otherFieldLength)
+               .arg(key ? "the first column" : "the other columns") +
+           tail;
 }

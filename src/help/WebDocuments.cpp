@@ -1,24 +1,29 @@
 #include "help/WebDocuments.h"
 
+#include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 WebAddresses &webAddresses()
 {
-    static WebAddresses addresses{DATASHEET_FOLDER_ADDRESS, START_PAGE_ADDRESS};
+    static WebAddresses addresses{DATASHEET_FOLDER_ADDRESS, START_PAGE_ADDRESS, USER_GUIDE_ADDRESS};
     return addresses;
+}
+
+void openWebDocument(const QString &address, const QString &document)
+{
+    if (address.isEmpty())
+        Dialogs::instance().information("No web address is configured for the " + document);
+    else if (!DesktopOpener::instance().open(QUrl(address)))
+        Dialogs::instance().information("The web browser could not be started to show " + address);
 }
 
 void openDatasheet(const QString &reference)
 {
     QString folder = webAddresses().datasheetFolderAddress;
-    if (folder.isEmpty()) {
-        Dialogs::instance().information("No web address is configured for the datasheets");
-        return;
-    }
-    if (!folder.endsWith('/'))
+    if (!folder.isEmpty() && !folder.endsWith('/'))
         folder += '/';
-    QDesktopServices::openUrl(QUrl(folder + QUrl::toPercentEncoding(reference) + ".pdf"));
+    openWebDocument(folder.isEmpty() ? folder : folder + QUrl::toPercentEncoding(reference) + ".pdf",
+                    "datasheets");
 }

@@ -7,9 +7,14 @@
 struct WebAddresses {
     QString datasheetFolderAddress; // ends in "files/"
     QString startPageAddress;
+    QString userGuideAddress;
 };
 
 WebAddresses &webAddresses();
+
+// Opens an address in the browser through the desktop's handler for it. Says so when the document
+// has no address configured or no browser could be started.
+void openWebDocument(const QString &address, const QString &document);
 
 // Opens a sheet's datasheet in the browser. Whatever the text, it names a file in that one folder.
 void openDatasheet(const QString &reference);

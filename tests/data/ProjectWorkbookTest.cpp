@@ -113,13 +113,17 @@ private slots:
         QTest::newRow("nothing cut") << 0 << 0 << QString();
         QTest::newRow("one key")
             << 1 << 0
-            << "1 value was too long for the data grid and was cut: 1 in the first column to 50 "
-               "characters. The labels print the values as the grid shows them.";
+            << "1 value was too long for the data grid and cut to 50 characters, in the first "
+               "column. The labels print the values as the grid shows them.";
+        QTest::newRow("other fields")
+            << 0 << 4
+            << "4 values were too long for the data grid and cut to 21 characters, in the "
+               "other columns. The labels print the values as the grid shows them.";
         QTest::newRow("both kinds")
             << 2 << 3
-            << "5 values were too long for the data grid and were cut: 2 in the first column "
-               "to 50 characters, 3 in the other columns to 21 characters. The labels print "
-               "the values as the grid shows them.";
+            << "5 values were too long for the data grid and cut: 2 in the first column to 50 "
+               "characters and 3 in the other columns to 21 characters. The labels print the "
+               "values as the grid shows them.";
     }
 
     void cutReportSaysHowManyAndToWhatLength()
