@@ -1,8 +1,8 @@
 # Shared by run.sh and test.sh: installs missing Debian packages and builds the tree.
 
 PROGRAM_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libzint-dev
-                  fonts-dejavu-core)
-TEST_PACKAGES=(zbar-tools libzxing-dev)
+                  fonts-dejavu-core libxlsxwriter-dev libzip-dev libexpat1-dev)
+TEST_PACKAGES=(zbar-tools libzxing-dev zlib1g-dev libreoffice-calc-nogui)
 
 install_missing() {
     local package missing=() as_root=()

@@ -2,22 +2,22 @@
 
 int DataGrid::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : std::max(1, int(m_rows.size()));
+    return parent.isValid() ? 0 : std::max(1, m_table.rowCount());
 }
 
 int DataGrid::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : std::max(1, int(m_rows.value(0).size()));
+    return parent.isValid() ? 0 : std::max(1, m_table.columnCount());
 }
 
 QVariant DataGrid::data(const QModelIndex &index, int role) const
 {
-    return role == Qt::DisplayRole ? m_rows.value(index.row()).value(index.column()) : QVariant();
+    return role == Qt::DisplayRole ? text(index.row(), index.column()) : QVariant();
 }
 
-void DataGrid::setRows(const QList<QStringList> &rows)
+void DataGrid::setTable(RecordTable table)
 {
     beginResetModel();
-    m_rows = rows;
+    m_table = std::move(table);
     endResetModel();
 }

@@ -1,15 +1,22 @@
 #include "data/Form4.h"
 
 #include "common/Units.h"
+#include "data/ProjectWorkbook.h"
 #include "help/WebDocuments.h"
 #include "platform/Ampliador.h"
+#include "platform/DesktopOpener.h"
+#include "platform/Dialogs.h"
 #include "platform/Look.h"
 #include "project/Project.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTableView>
 #include <QToolButton>
 
@@ -39,20 +46,28 @@ void layOutInRow(QWidget *frame, std::initializer_list<QWidget *> widgets, int m
 Form4::Form4(Project &project, QWidget *parent)
     : QWidget(parent), Frame3(new QWidget), Label1(panelTitle("Selection Sheets Excel")),
       cmbequipo(new QComboBox), Label2(new QWidget), PushButton1(iconButton("Excel Loading", "load")),
-      Frame2(new QWidget), PushButton2(iconButton("New", "new")), PushButton3(iconButton("Open", "open")),
-      PushButton4(iconButton("Save", "save")), PushButton5(iconButton("Open Excel", "workbook")),
-      PushButton6(iconButton("Save AS..", "saveas")), PushButton7(iconButton("Help", "help")),
-      Grid1(new QTableView), Ampliador11(new Ampliador)
+      ProgressBar1(new QProgressBar), Frame2(new QWidget), PushButton2(iconButton("New", "new")),
+      PushButton3(iconButton("Open", "open")), PushButton4(iconButton("Save", "save")),
+      PushButton5(iconButton("Open Excel", "workbook")), PushButton6(iconButton("Save AS..", "saveas")),
+      PushButton7(iconButton("Help", "help")), Grid1(new QTableView), Ampliador11(new Ampliador),
+      m_project(project)
 {
     cmbequipo->setMinimumWidth(twipsToPixels(1935));
     layOutInRow(Label2, {PushButton1}, 4);
     layOutInRow(Frame3, {Label1, cmbequipo, Label2});
     layOutInRow(Frame2, {PushButton2, PushButton3, PushButton4, PushButton6, PushButton5, PushButton7});
 
+    ProgressBar1->setFixedSize(twipsToPixels(1095), twipsToPixels(375));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setValue(0);
+
     Grid1->setModel(&project.records());
     Grid1->horizontalHeader()->hide();
     Grid1->verticalHeader()->hide();
     Grid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    Grid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed); // scrolls 100,000 rows smoothly
+    // The header weighs the first thousand rows only, however many there are.
+    connect(&project.records(), &QAbstractItemModel::modelReset, Grid1, &QTableView::resizeColumnsToContents);
 
     Ampliador11->setZoomValue(2);
     Ampliador11->setFixedHeight(twipsToPixels(1815));
@@ -60,6 +75,7 @@ Form4::Form4(Project &project, QWidget *parent)
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(Frame3, 0, 0);
+    layout->addWidget(ProgressBar1, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(Frame2, 0, 2);
     layout->addWidget(Grid1, 1, 0, 1, 3);
     layout->addWidget(Ampliador11, 1, 3, Qt::AlignTop);
@@ -67,10 +83,81 @@ Form4::Form4(Project &project, QWidget *parent)
     layout->setColumnStretch(3, 10); // on a narrow screen the magnifier gives way
 
     setEnabledButtons(OpenExcel);
+    connectButtons();
+}
+
+// The worksheet chooser loads on a user's pick alone: the text that the system sets loads nothing.
+void Form4::connectButtons()
+{
+    connect(PushButton1, &QToolButton::clicked, this, &Form4::PushButton1_Click);
+    connect(cmbequipo, &QComboBox::activated, this, &Form4::cmbequipo_Click);
     connect(PushButton2, &QToolButton::clicked, this, &Form4::newClicked);
     connect(PushButton3, &QToolButton::clicked, this, &Form4::openClicked);
     connect(PushButton6, &QToolButton::clicked, this, &Form4::saveAsClicked);
-    connect(PushButton7, &QToolButton::clicked, this, &openUserGuide);
+    connect(PushButton5, &QToolButton::clicked, this, &Form4::PushButton5_Click);
+    connect(PushButton7, &QToolButton::clicked, this, &Form4::PushButton7_Click);
+}
+
+void Form4::PushButton1_Click()
+{
+    if (!QFileInfo::exists(workbookPath(m_project.state()))) {
+        Dialogs::instance().information("The file does not exist");
+        return;
+    }
+    const ReadResult<QStringList> sheets =
+        loadexcel(m_project, [this](qint64 done, qint64 total) { showProgress(done, total); });
+    ProgressBar1->setValue(0);
+    if (!sheets) {
+        Dialogs::instance().information(sheets.error);
+        return;
+    }
+    cmbequipo->clear();
+    cmbequipo->addItems(*sheets.value);
+    cmbequipo->setCurrentIndex(0);
+}
+
+// Says once what the load cut, as a cut value can print another barcode than the record holds.
+void Form4::cmbequipo_Click(int index)
+{
+    const ReadResult<CutCount> cuts =
+        loadrows(m_project, cmbequipo->itemText(index),
+                 [this](qint64 done, qint64 total) { showProgress(done, total); });
+    ProgressBar1->setValue(0);
+    if (!cuts)
+        Dialogs::instance().information(cuts.error);
+    else if (const QString report = cutReport(*cuts.value); !report.isEmpty())
+        Dialogs::instance().information(report);
+}
+
+void Form4::PushButton5_Click()
+{
+    setEnabledButtons(ExcelLoading | New | Open | SaveAs);
+    showexcel();
+}
+
+void Form4::showexcel()
+{
+    const QString path = workbookPath(m_project.state());
+    if (!QFileInfo::exists(path))
+        Dialogs::instance().information("The file not exist...!!!!!");
+    else if (!DesktopOpener::instance().openFile(path))
+        Dialogs::instance().information("No program could be started to open the workbook " +
+                                        QDir::toNativeSeparators(path));
+}
+
+void Form4::PushButton7_Click()
+{
+    openUserGuide();
+}
+
+// The window repaints while a load runs; what the user does meanwhile waits for the load's end.
+void Form4::showProgress(qint64 done, qint64 total)
+{
+    const int percent = total > 0 ? int(std::min<qint64>(100, done * 100 / total)) : 0;
+    if (percent == ProgressBar1->value())
+        return;
+    ProgressBar1->setValue(percent);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QList<std::pair<Form4::Button, QToolButton *>> Form4::switchedButtons() const

@@ -1,9 +1,9 @@
 #include "help/WebDocuments.h"
 
 #include "help/WebSettings.h"
+#include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 WebAddresses &webAddresses()
@@ -18,7 +18,7 @@ void openWebDocument(const QString &address, const QString &document)
 {
     if (address.isEmpty())
         Dialogs::instance().information("No web address is configured for the " + document);
-    else if (!QDesktopServices::openUrl(QUrl(address)))
+    else if (!DesktopOpener::instance().open(QUrl(address)))
         Dialogs::instance().message(Dialogs::Icon::Error, Dialogs::programTitle,
                                     "The web browser could not be started to show " + address);
 }

@@ -1,0 +1,97 @@
+#include "data/ProjectWorkbook.h"
+
+#include "data/WorkbookWriter.h"
+#include "project/Project.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+ReadResult<SheetRecords> readProjectSheet(const Project &project, const std::optional<QString> &sheet,
+                                          SheetPart extent, const ReadProgress &progress, QStringList *names)
+{
+    const ReadResult<WorkbookReader> reader =
+        WorkbookReader::open(workbookPath(project.state()), {QLocale(), progress});
+    if (!reader)
+        return ReadResult<SheetRecords>::failure(reader.error);
+    if (names)
+        *names = reader.value->sheetNames();
+    if (!sheet && reader.value->sheetNames().isEmpty())
+        return ReadResult<SheetRecords>::failure(
+            QString("The workbook %1 has no worksheet")
+                .arg(QDir::toNativeSeparators(workbookPath(project.state()))));
+    return reader.value->readSheet(sheet.value_or(reader.value->sheetNames().value(0)), extent);
+}
+
+} // namespace
+
+QString workbookPath(const ProjectState &state)
+{
+    return QDir(state.root).filePath("Excel/" + state.name + ".xlsx");
+}
+
+bool workbookExists(const ProjectState &state)
+{
+    return QFileInfo::exists(workbookPath(state));
+}
+
+QString replaceWorkbookQuestion(const QString &path)
+{
+    return QString(
+               "The workbook %1 already exists.\n\nReplacing it writes a new workbook with the field names "
+               "only: the records typed in the old workbook will be lost.\n\nDo you want to replace it?")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+std::optional<QString> newexcel(const Project &project)
+{
+    return writeWorkbookFile(workbookPath(project.state()), project.fieldList());
+}
+
+ReadResult<QStringList> loadexcel(Project &project, const ReadProgress &progress)
+{
+    QStringList names;
+    ReadResult<SheetRecords> header =
+        readProjectSheet(project, std::nullopt, SheetPart::Header, progress, &names);
+    if (!header)
+        return ReadResult<QStringList>::failure(header.error);
+    project.records().setTable(std::move(header.value->table));
+    return {names, {}};
+}
+
+ReadResult<CutCount> loadrows(Project &project, const QString &sheet, const ReadProgress &progress)
+{
+    ReadResult<SheetRecords> records =
+        readProjectSheet(project, sheet, SheetPart::Records, progress, nullptr);
+    if (!records)
+        return ReadResult<CutCount>::failure(records.error);
+    project.records().setTable(std::move(records.value->table));
+    return {records.value->cuts, {}};
+}
+
+QString cutReport(const CutCount &cuts)
+{
+    const QString tail = " The labels print the values as the grid shows them.";
+    const auto values = [](int count) {
+        return count == 1 ? QString("1 value was") : QString("%1 values were").arg(count);
+    };
+    if (cuts.keyField && cuts.otherFields)
+        return QString(
+                   "%1 too long for the data grid and cut: %2 in the first column to %3 characters and %4 in "
+                   "the other columns to %5 characters.")
+                   .arg(values(cuts.total()))
+                   .arg(cuts.keyField)
+                   .arg(keyFieldLength)
+                   .arg(cuts.otherFields)
+                   .arg(otherFieldLength) +
+               tail;
+    if (cuts.total() == 0)
+        return {};
+    const bool key = cuts.keyField > 0;
+    return QString("%1 too long for the data grid and cut to %2 characters, in %3.")
+               .arg(values(cuts.total()))
+               .arg(key ? keyFieldLength : otherFieldLength)
+               .arg(key ? "the first column" : "the other columns") +
+           tail;
+}

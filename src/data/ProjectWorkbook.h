@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/WorkbookReader.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Project;
+struct ProjectState;
+
+// The project's workbook: in the folder "Excel" of the working root, named after the project.
+QString workbookPath(const ProjectState &state);
+
+// Whether anything is at the workbook's path: a save then asks before replacing it.
+bool workbookExists(const ProjectState &state);
+
+// Asked before a save replaces a workbook that exists.
+QString replaceWorkbookQuestion(const QString &path);
+
+// Writes the project's workbook afresh from its field list, over the old one when there is one.
+// Whether to replace an existing workbook is the caller's question to ask first.
+std::optional<QString> newexcel(const Project &project);
+
+// Lists the worksheets of the project's workbook and loads the first one's header row into the
+// records, with no records under it. The records change only when the workbook could be read.
+ReadResult<QStringList> loadexcel(Project &project, const ReadProgress &progress = {});
+
+// Loads a worksheet's header row and records into the project's records; the records change only
+// when the worksheet could be read. Gives how many values were cut.
+ReadResult<CutCount> loadrows(Project &project, const QString &sheet, const ReadProgress &progress = {});
+
+// What the user is told after a load that cut values; empty when none was cut.
+QString cutReport(const CutCount &cuts);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/CellText.h"
+#include "data/DateText.h"
+#include "data/RecordTable.h"
+#include "data/XmlPartReader.h"
+
+#include <QStringList>
+
+#include <vector>
+
+// How much of a worksheet a read takes: the header row alone, or the records under it too.
+enum class SheetPart { Header, Records };
+
+// The longest values the grid keeps: the key field's, and every other field's.
+inline constexpr int keyFieldLength = 50;
+inline constexpr int otherFieldLength = 21;
+
+// How many loaded values were cut to those lengths.
+struct CutCount {
+    int keyField = 0;
+    int otherFields = 0;
+
+    int total() const { return keyField + otherFields; }
+    bool operator==(const CutCount &) const = default;
+};
+
+// A worksheet as the data grid shows it.
+struct SheetRecords {
+    // Row 1 from A1 up to the first empty cell.
+    QStringList headers;
+    // Row 0 an empty cell and the headers; below it one row per record, its number first and then
+    // its fields: the rows from row 2 down to the first whose cell in column A is empty.
+    RecordTable table;
+    CutCount cuts;
+};
+
+// What the cells of a worksheet refer to.
+struct SheetContext {
+    const RecordTable &sharedStrings;
+    const std::vector<CellFormat> &formats; // by cell style
+    DateText &dates;
+};
+
+// Reads no further into the worksheet than its header row or its last record.
+ReadResult<SheetRecords> readSheetRecords(const WorkbookArchive &archive, const std::string &part,
+                                          SheetPart extent, const SheetContext &context,
+                                          const PartProgress &progress = {});

@@ -1,0 +1,142 @@
+#include "data/WorkbookArchive.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <zip.h>
+
+namespace {
+
+QString zipMessage(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+} // namespace
+
+WorkbookArchive::Part::Part(zip_file *file, qint64 size, const WorkbookArchive &archive, std::string name)
+    : m_file(file), m_size(size), m_archive(archive), m_name(std::move(name))
+{
+}
+
+WorkbookArchive::Part::~Part()
+{
+    zip_fclose(m_file);
+}
+
+// One byte more than the part states is enough to refuse it: it is not what it says it is.
+std::optional<qint64> WorkbookArchive::Part::read(char *buffer, qint64 capacity)
+{
+    const qint64 wanted = std::min(capacity, m_size - m_done + 1);
+    const zip_int64_t count = zip_fread(m_file, buffer, zip_uint64_t(wanted));
+    if (count < 0) {
+        m_error = m_archive.damaged(QString::fromStdString(m_name) + ": " +
+                                    QString::fromUtf8(zip_error_strerror(zip_file_get_error(m_file))));
+        return std::nullopt;
+    }
+    m_done += count;
+    if (m_done > m_size) {
+        m_error = m_archive.damaged(QString::fromStdString(m_name) + " unpacks to more than it states");
+        return std::nullopt;
+    }
+    return count;
+}
+
+WorkbookArchive::WorkbookArchive(zip *archive, QString name, qint64 partLimit, QByteArray bytes)
+    : m_zip(archive), m_name(std::move(name)), m_partLimit(partLimit), m_bytes(std::move(bytes))
+{
+}
+
+WorkbookArchive::~WorkbookArchive()
+{
+    zip_discard(m_zip);
+}
+
+ReadResult<std::unique_ptr<WorkbookArchive>> WorkbookArchive::open(const QString &path, qint64 partLimit)
+{
+    int code = 0;
+    zip *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    const QString name = QDir::toNativeSeparators(path);
+    if (!archive) {
+        WorkbookArchive refused(nullptr, name, partLimit);
+        return ReadResult<std::unique_ptr<WorkbookArchive>>::failure(
+            code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS
+                ? refused.notAWorkbook()
+                : QString("The workbook %1 cannot be opened: %2").arg(name, zipMessage(code)));
+    }
+    return {std::unique_ptr<WorkbookArchive>(new WorkbookArchive(archive, name, partLimit)), {}};
+}
+
+ReadResult<std::unique_ptr<WorkbookArchive>> WorkbookArchive::fromBytes(const QByteArray &bytes,
+                                                                        const QString &name, qint64 partLimit)
+{
+    std::unique_ptr<WorkbookArchive> workbook(new WorkbookArchive(nullptr, name, partLimit, bytes));
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source =
+        zip_source_buffer_create(workbook->m_bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
+    workbook->m_zip = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    zip_error_fini(&error);
+    if (!workbook->m_zip) {
+        zip_source_free(source);
+        return ReadResult<std::unique_ptr<WorkbookArchive>>::failure(workbook->notAWorkbook());
+    }
+    return {std::move(workbook), {}};
+}
+
+std::optional<qint64> WorkbookArchive::locate(const std::string &part) const
+{
+    zip_int64_t index = zip_name_locate(m_zip, part.c_str(), 0);
+    if (index < 0)
+        index = zip_name_locate(m_zip, part.c_str(), ZIP_FL_NOCASE);
+    return index < 0 ? std::nullopt : std::optional<qint64>(index);
+}
+
+bool WorkbookArchive::contains(const std::string &part) const
+{
+    return locate(part).has_value();
+}
+
+std::optional<qint64> WorkbookArchive::partSize(const std::string &part) const
+{
+    const std::optional<qint64> index = locate(part);
+    zip_stat_t stat;
+    if (!index || zip_stat_index(m_zip, zip_uint64_t(*index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        return std::nullopt;
+    return qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(std::numeric_limits<qint64>::max())));
+}
+
+ReadResult<std::unique_ptr<WorkbookArchive::Part>> WorkbookArchive::openPart(const std::string &part) const
+{
+    using Result = ReadResult<std::unique_ptr<Part>>;
+    const std::optional<qint64> size = partSize(part);
+    if (!size)
+        return Result::failure(damaged(QString::fromStdString(part) + " is missing"));
+    if (*size > m_partLimit)
+        return Result::failure(tooLarge(part));
+    zip_file *file = zip_fopen_index(m_zip, zip_uint64_t(*locate(part)), 0);
+    if (!file)
+        return Result::failure(
+            damaged(QString::fromStdString(part) + ": " + QString::fromUtf8(zip_strerror(m_zip))));
+    return {std::make_unique<Part>(file, *size, *this, part), {}};
+}
+
+QString WorkbookArchive::notAWorkbook() const
+{
+    return QString("The file %1 is not an Excel workbook (.xlsx) or it is damaged").arg(m_name);
+}
+
+QString WorkbookArchive::damaged(const QString &detail) const
+{
+    return QString("The workbook %1 is damaged and cannot be read (%2)").arg(m_name, detail);
+}
+
+QString WorkbookArchive::tooLarge(const std::string &part) const
+{
+    return QString("The workbook %1 cannot be read: its part %2 unpacks to more than %3 MB")
+        .arg(m_name, QString::fromStdString(part), QString::number(m_partLimit >> 20));
+}

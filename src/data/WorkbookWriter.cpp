@@ -1,0 +1,75 @@
+#include "data/WorkbookWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <xlsxwriter.h>
+
+#include <filesystem>
+
+namespace {
+
+constexpr int worksheetCount = 3;
+
+QString cannotWrite(const QString &path, const QString &reason)
+{
+    return QString("The workbook %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+lxw_error writeHeader(lxw_worksheet *sheet, const FieldList &fieldNames)
+{
+    if (fieldNames.isEmpty())
+        return worksheet_write_string(sheet, 0, 0, "Barcode", nullptr);
+    if (fieldNames.size() > LXW_COL_MAX)
+        return LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
+    lxw_error error = LXW_NO_ERROR;
+    for (int column = 0; column < fieldNames.size() && error == LXW_NO_ERROR; ++column)
+        error = worksheet_write_string(sheet, 0, lxw_col_t(column), fieldNames[column].toUtf8(), nullptr);
+    return error;
+}
+
+lxw_error writeWorkbook(const QString &path, const FieldList &fieldNames)
+{
+    lxw_workbook *workbook = workbook_new(QFile::encodeName(path).constData());
+    if (!workbook)
+        return LXW_ERROR_MEMORY_MALLOC_FAILED;
+    lxw_error error = LXW_NO_ERROR;
+    for (int sheet = 0; sheet < worksheetCount && error == LXW_NO_ERROR; ++sheet) {
+        lxw_worksheet *worksheet = workbook_add_worksheet(workbook, nullptr);
+        error = worksheet ? writeHeader(worksheet, fieldNames) : LXW_ERROR_MEMORY_MALLOC_FAILED;
+    }
+    const lxw_error closed = workbook_close(workbook); // also frees it
+    return error != LXW_NO_ERROR ? error : closed;
+}
+
+// A new workbook may be read by others, as the documents folder's files are; a replaced one keeps
+// its permissions.
+void setPermissions(QFile &file, const QString &target)
+{
+    const QFileInfo old(target);
+    file.setPermissions(old.exists()
+                            ? old.permissions()
+                            : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+} // namespace
+
+std::optional<QString> writeWorkbookFile(const QString &path, const FieldList &fieldNames)
+{
+    const QFileInfo target(path);
+    QTemporaryFile temporary(target.dir().filePath('.' + target.fileName() + ".XXXXXX"));
+    if (!temporary.open())
+        return cannotWrite(path, temporary.errorString());
+    temporary.close();
+    if (const lxw_error error = writeWorkbook(temporary.fileName(), fieldNames); error != LXW_NO_ERROR)
+        return cannotWrite(path, QString::fromUtf8(lxw_strerror(error)));
+    setPermissions(temporary, path);
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(temporary.fileName()).toStdString(),
+                            QFile::encodeName(path).toStdString(), error);
+    if (error)
+        return cannotWrite(path, QString::fromStdString(error.message()));
+    temporary.setAutoRemove(false);
+    return std::nullopt;
+}

@@ -1,0 +1,167 @@
+#include "data/ProjectWorkbook.h"
+#include "help/WebDocuments.h"
+#include "support/RecordingOpener.h"
+#include "support/RunningDesigner.h"
+#include "support/Workbooks.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QProgressBar>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+QByteArray twoSheets(int records = 2)
+{
+    return xlsxBytes([records](lxw_workbook *workbook) {
+        lxw_worksheet *first = workbook_add_worksheet(workbook, "Stock");
+        worksheet_write_string(first, 0, 0, "Code", nullptr);
+        worksheet_write_string(first, 0, 1, "City", nullptr);
+        for (int record = 1; record <= records; ++record) {
+            worksheet_write_number(first, lxw_row_t(record), 0, 8412345678900 + record, nullptr);
+            worksheet_write_string(first, lxw_row_t(record), 1, record % 2 ? "Madrid" : "Vigo", nullptr);
+        }
+        lxw_worksheet *second = workbook_add_worksheet(workbook, "Long");
+        worksheet_write_string(second, 0, 0, "Lot", nullptr);
+        worksheet_write_string(second, 1, 0, QByteArray(60, 'L'), nullptr);
+    });
+}
+
+} // namespace
+
+class DataPanelTest : public QObject
+{
+    Q_OBJECT
+
+    RecordingOpener m_opener;
+
+    static QString path(const RunningDesigner &app) { return workbookPath(app.project.state()); }
+
+    static void put(const RunningDesigner &app, const QByteArray &bytes)
+    {
+        QFile file(path(app));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // As a user picks: in the chooser's list, whether or not the sheet is the one shown.
+    static void pick(RunningDesigner &app, int index)
+    {
+        QComboBox &chooser = *app.data.cmbequipo;
+        chooser.showPopup();
+        QAbstractItemView &list = *chooser.view();
+        QTRY_VERIFY(list.isVisible());
+        const QPoint place = list.visualRect(list.model()->index(index, 0)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, place);
+        QTRY_VERIFY(!list.isVisible());
+    }
+
+    static QString grid(const RunningDesigner &app) { return gridText(app.project.records().table()); }
+
+private slots:
+    void excelLoadingWithoutAWorkbookChangesNothing()
+    {
+        RunningDesigner app;
+        app.data.cmbequipo->addItem("kept");
+        app.click(app.data.PushButton1);
+        QCOMPARE(app.dialogs.takeMessages(), QStringList{"The file does not exist"});
+        QCOMPARE(app.data.cmbequipo->count(), 1);
+    }
+
+    // The system sets the chooser's text; only a pick loads the records.
+    void excelLoadingListsTheSheetsAndShowsTheFirstHeader()
+    {
+        RunningDesigner app;
+        put(app, twoSheets());
+        app.project.records().setRows({{"", "Old"}, {"1", "record"}});
+        app.click(app.data.PushButton1);
+        QCOMPARE(app.dialogs.takeMessages(), QStringList());
+        QCOMPARE(app.data.cmbequipo->count(), 2);
+        QCOMPARE(app.data.cmbequipo->currentText(), "Stock");
+        QCOMPARE(grid(app), "|Code|City");
+    }
+
+    void aPickLoadsTheRecordsAlsoOfTheSheetShown()
+    {
+        RunningDesigner app;
+        put(app, twoSheets());
+        app.click(app.data.PushButton1);
+        pick(app, 0);
+        QCOMPARE(grid(app), "|Code|City\n1|8412345678901|Madrid\n2|8412345678902|Vigo");
+        QCOMPARE(app.data.Grid1->model()->rowCount(), 3);
+        QCOMPARE(app.dialogs.takeMessages(), QStringList());
+    }
+
+    void aPickThatCutsValuesSaysSoOnce()
+    {
+        RunningDesigner app;
+        put(app, twoSheets());
+        app.click(app.data.PushButton1);
+        pick(app, 1);
+        QCOMPARE(grid(app), "|Lot\n1|" + QString(50, 'L'));
+        QCOMPARE(app.dialogs.takeMessages(), QStringList{cutReport({1, 0})});
+    }
+
+    void aPickOfAWorkbookGoneBadKeepsTheRecords()
+    {
+        RunningDesigner app;
+        put(app, twoSheets());
+        app.click(app.data.PushButton1);
+        put(app, "no longer a workbook");
+        pick(app, 0);
+        QCOMPARE(grid(app), "|Code|City");
+        const QStringList messages = app.dialogs.takeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QDir::toNativeSeparators(path(app))), qPrintable(messages[0]));
+    }
+
+    void theProgressBarMovesAndComesBack()
+    {
+        RunningDesigner app;
+        put(app, twoSheets(30000));
+        app.click(app.data.PushButton1);
+        QList<int> values;
+        connect(app.data.ProgressBar1, &QProgressBar::valueChanged, this, [&](int value) { values << value; });
+        pick(app, 0);
+        QCOMPARE(app.project.records().rowCount(), 30001);
+        QVERIFY2(values.size() > 3, qPrintable(QString::number(values.size())));
+        QCOMPARE(values.last(), 0);
+        QCOMPARE(*std::max_element(values.begin(), values.end()), 100);
+    }
+
+    void openExcelHandsTheWorkbookToItsProgram()
+    {
+        RunningDesigner app(RunningDesigner::WithoutProject);
+        m_opener.opened.clear();
+        app.click(app.data.PushButton5);
+        QCOMPARE(app.dialogs.takeMessages(), QStringList{"The file not exist...!!!!!"});
+        QVERIFY(m_opener.opened.isEmpty());
+        QCOMPARE(app.data.enabledButtons(), Form4::ExcelLoading | Form4::New | Form4::Open | Form4::SaveAs);
+
+        QVERIFY(path(app).endsWith("/Excel/Quorvadine Ex.xlsx"));
+        put(app, twoSheets());
+        app.data.PushButton5_Click();
+        QCOMPARE(m_opener.opened, QList{QUrl::fromLocalFile(path(app))});
+        m_opener.succeeds = false;
+        app.data.PushButton5_Click();
+        QCOMPARE(app.dialogs.takeMessages(),
+                 QStringList{"No program could be started to open the workbook " + QDir::toNativeSeparators(path(app))});
+        m_opener.succeeds = true;
+    }
+
+    void helpOpensTheUserGuide()
+    {
+        RunningDesigner app(RunningDesigner::WithoutProject);
+        m_opener.opened.clear();
+        app.click(app.data.PushButton7);
+        QCOMPARE(app.dialogs.takeMessages(), QStringList{"No web address is configured for the user guide"});
+        webAddresses().userGuideAddress = "https://example.org/guide.pdf";
+        app.click(app.data.PushButton7);
+        webAddresses().userGuideAddress.clear();
+        QCOMPARE(m_opener.opened, QList{QUrl("https://example.org/guide.pdf")});
+    }
+};
+
+QTEST_MAIN(DataPanelTest)
+#include "DataPanelTest.moc"
