@@ -4,7 +4,6 @@
 #include "canvas/TextPainter.h"
 #include "common/Inset.h"
 #include "common/Units.h"
-#include "platform/BarcodeSymbol.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -109,8 +108,12 @@ void paintSymbol(QPainter &painter, const BarcodeSymbol &symbol, const BarcodeRe
 
 void paintRecord(QPainter &painter, const BarcodeRecord &barcode)
 {
+    paintRecord(painter, barcode, encodeBarcode(barcode.barcodeType, barcode.caption));
+}
+
+void paintRecord(QPainter &painter, const BarcodeRecord &barcode, const BarcodeSymbol &symbol)
+{
     painter.setClipRect(barcode.box(), Qt::IntersectClip);
-    const BarcodeSymbol symbol = encodeBarcode(barcode.barcodeType, barcode.caption);
     if (!symbol.error.isEmpty()) {
         paintPlaceholder(painter, barcode.box(), symbol.error);
         return;

@@ -1,0 +1,41 @@
+#include "print/LabelPainter.h"
+
+#include "canvas/ElementPainter.h"
+
+#include <QPainter>
+
+namespace {
+
+void setCaption(Element &element, const QString &caption)
+{
+    std::visit([&](auto &record) {
+        if constexpr (requires { record.caption; })
+            record.caption = caption;
+    }, element);
+}
+
+} // namespace
+
+LabelPainter::LabelPainter(const LabelSnapshot &label)
+    : m_label(label), m_columns(label.elements.size(), -1)
+{
+    for (const ColumnBinding &binding : label.bindings)
+        m_columns[binding.element] = binding.column;
+}
+
+void LabelPainter::paint(QPainter &painter, const QStringList &record)
+{
+    const SymbolSource symbols = [this](int type, const QString &data) { return m_symbols.symbol(type, data); };
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(), m_label.size), Qt::IntersectClip);
+    for (size_t position = 0; position < m_label.elements.size(); ++position) {
+        if (m_columns[position] < 0) {
+            paintElement(painter, m_label.elements[position], symbols);
+            continue;
+        }
+        Element filled = m_label.elements[position];
+        setCaption(filled, record.value(m_columns[position]));
+        paintElement(painter, filled, symbols);
+    }
+    painter.restore();
+}
