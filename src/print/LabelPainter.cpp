@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 void setCaption(Element &element, const QString &caption)
@@ -21,13 +23,19 @@ LabelPainter::LabelPainter(const LabelSnapshot &label)
 {
     for (const ColumnBinding &binding : label.bindings)
         m_columns[binding.element] = binding.column;
+    const QRectF whole(QPointF(), label.size);
+    m_overhangs = std::ranges::any_of(label.elements, [&](const Element &element) {
+        return !whole.contains(paintedBounds(element));
+    });
 }
 
 void LabelPainter::paint(QPainter &painter, const QStringList &record)
 {
     const SymbolSource symbols = [this](int type, const QString &data) { return m_symbols.symbol(type, data); };
     painter.save();
-    painter.setClipRect(QRectF(QPointF(), m_label.size), Qt::IntersectClip);
+    // A clip costs a printer time on every label; most designs need none.
+    if (m_overhangs)
+        painter.setClipRect(QRectF(QPointF(), m_label.size), Qt::IntersectClip);
     for (size_t position = 0; position < m_label.elements.size(); ++position) {
         if (m_columns[position] < 0) {
             paintElement(painter, m_label.elements[position], symbols);

@@ -21,5 +21,6 @@ public:
 private:
     const LabelSnapshot &m_label;
     std::vector<int> m_columns; // per element, -1 where it is not bound
+    bool m_overhangs = false;   // an element reaches beyond the label, which must cut it
     SymbolCache m_symbols;
 };
