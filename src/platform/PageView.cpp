@@ -42,7 +42,8 @@ QSize PageView::pagePixels() const
 QRect PageView::pageRect(int page) const
 {
     const QSize size = pagePixels();
-    const int left = std::max(spacing, (viewport()->width() - size.width()) / 2) - horizontalScrollBar()->value();
+    const int left =
+        std::max(spacing, (viewport()->width() - size.width()) / 2) - horizontalScrollBar()->value();
     return {QPoint(left, spacing + page * pageStride() - verticalScrollBar()->value()), size};
 }
 

@@ -63,21 +63,24 @@ void PreviewDisplay::addNavigation()
         connect(action, &QAction::triggered, this, [this, target] { m_view->showPage(target(m_view)); });
     };
     add(QStyle::SP_MediaSkipBackward, "First page", [](PageView *) { return 0; });
-    add(QStyle::SP_MediaSeekBackward, "Previous page", [](PageView *view) { return view->currentPage() - 1; });
+    add(QStyle::SP_MediaSeekBackward, "Previous page",
+        [](PageView *view) { return view->currentPage() - 1; });
     m_pageNumber = new QSpinBox;
     m_pageNumber->setToolTip("Page");
     m_pageNumber->setKeyboardTracking(false);
     m_toolBar->addWidget(m_pageNumber);
     m_pageTotal = new QLabel;
     m_toolBar->addWidget(m_pageTotal);
-    connect(m_pageNumber, &QSpinBox::valueChanged, this, [this](int number) { m_view->showPage(number - 1); });
+    connect(m_pageNumber, &QSpinBox::valueChanged, this,
+            [this](int number) { m_view->showPage(number - 1); });
     add(QStyle::SP_MediaSeekForward, "Next page", [](PageView *view) { return view->currentPage() + 1; });
     add(QStyle::SP_MediaSkipForward, "Last page", [](PageView *view) { return view->pageCount() - 1; });
 }
 
 void PreviewDisplay::addZoom()
 {
-    m_toolBar->addAction("Zoom out", this, [this] { m_view->setZoom(m_view->zoom() / 1.25); })->setIconText("−");
+    m_toolBar->addAction("Zoom out", this, [this] { m_view->setZoom(m_view->zoom() / 1.25); })
+        ->setIconText("−");
     m_zoom = new QComboBox;
     m_zoom->setToolTip("Zoom");
     m_zoom->addItem("Fit page");
@@ -85,7 +88,8 @@ void PreviewDisplay::addZoom()
         m_zoom->addItem(QString("%1 %").arg(percent), percent);
     m_toolBar->addWidget(m_zoom);
     connect(m_zoom, &QComboBox::activated, this, &PreviewDisplay::pickZoom);
-    m_toolBar->addAction("Zoom in", this, [this] { m_view->setZoom(m_view->zoom() * 1.25); })->setIconText("+");
+    m_toolBar->addAction("Zoom in", this, [this] { m_view->setZoom(m_view->zoom() * 1.25); })
+        ->setIconText("+");
 }
 
 void PreviewDisplay::pickZoom(int choice)

@@ -10,28 +10,30 @@ namespace {
 
 void setCaption(Element &element, const QString &caption)
 {
-    std::visit([&](auto &record) {
-        if constexpr (requires { record.caption; })
-            record.caption = caption;
-    }, element);
+    std::visit(
+        [&](auto &record) {
+            if constexpr (requires { record.caption; })
+                record.caption = caption;
+        },
+        element);
 }
 
 } // namespace
 
-LabelPainter::LabelPainter(const LabelSnapshot &label)
-    : m_label(label), m_columns(label.elements.size(), -1)
+LabelPainter::LabelPainter(const LabelSnapshot &label) : m_label(label), m_columns(label.elements.size(), -1)
 {
     for (const ColumnBinding &binding : label.bindings)
         m_columns[binding.element] = binding.column;
     const QRectF whole(QPointF(), label.size);
-    m_overhangs = std::ranges::any_of(label.elements, [&](const Element &element) {
-        return !whole.contains(paintedBounds(element));
-    });
+    m_overhangs = std::ranges::any_of(
+        label.elements, [&](const Element &element) { return !whole.contains(paintedBounds(element)); });
 }
 
 void LabelPainter::paint(QPainter &painter, const QStringList &record)
 {
-    const SymbolSource symbols = [this](int type, const QString &data) { return m_symbols.symbol(type, data); };
+    const SymbolSource symbols = [this](int type, const QString &data) {
+        return m_symbols.symbol(type, data);
+    };
     painter.save();
     // A clip costs a printer time on every label; most designs need none.
     if (m_overhangs)

@@ -28,7 +28,8 @@ int pageCount(qint64 records, qint64 labelsPerSheet)
 {
     if (records < 1 || labelsPerSheet < 1)
         return 1;
-    return int(std::min<qint64>((records + labelsPerSheet - 1) / labelsPerSheet, std::numeric_limits<int>::max()));
+    return int(
+        std::min<qint64>((records + labelsPerSheet - 1) / labelsPerSheet, std::numeric_limits<int>::max()));
 }
 
 QList<QPoint> labelCorners(const SheetGeometry &sheet)

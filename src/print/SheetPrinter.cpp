@@ -41,8 +41,8 @@ PrintOrder orderOf(const QPrinter &printer, int pages)
 void prepareSheetPrinter(QPrinter &printer)
 {
     printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
-                                      QPageLayout::Millimeter));
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
     printer.setDocName(SheetDocument::title);
 }
 

@@ -10,7 +10,8 @@
 
 namespace {
 
-SheetGeometry sheetOf(int rows, int columns, double top = 6, double left = 0, double gapX = 0, double gapY = 0)
+SheetGeometry sheetOf(int rows, int columns, double top = 6, double left = 0, double gapX = 0,
+                      double gapY = 0)
 {
     SheetGeometry sheet;
     sheet.rows = rows;
@@ -81,17 +82,19 @@ private slots:
         };
         QTest::newRow("default sheet") << sheetOf(5, 2) << QList{0, 1050} << QList{60, 630, 1200, 1770, 2340}
                                        << corners(0, 60, 2100, 2910);
-        QTest::newRow("vertical gap") << sheetOf(3, 1, 6, 0, 0, 2.5) << QList{0} << QList{60, 655, 1250} << QRect();
-        QTest::newRow("horizontal gap") << sheetOf(1, 3, 6, 0, 1.5) << QList{0, 1065, 2130} << QList{60} << QRect();
-        QTest::newRow("a half goes down to even") << sheetOf(1, 2, 10.25, 10.25) << QList{102, 1152} << QList{102}
-                                                  << corners(102, 102, 2202, 672);
-        QTest::newRow("a half goes up to even") << sheetOf(1, 2, 10.75, 10.75) << QList{108, 1158} << QList{108}
-                                                << corners(108, 108, 2208, 678);
-        QTest::newRow("a decimal half") << sheetOf(1, 1, 10.35, 10.45) << QList{104} << QList{104}
-                                        << corners(104, 104, 1154, 674);
-        QTest::newRow("catalogue sheet with gaps") << appliedSheet("03051") << QList{77, 472, 866, 1260, 1655}
-                                                   << QList{96, 350, 604, 858, 1112, 1366, 1620, 1874, 2128, 2382, 2636}
-                                                   << QRect();
+        QTest::newRow("vertical gap")
+            << sheetOf(3, 1, 6, 0, 0, 2.5) << QList{0} << QList{60, 655, 1250} << QRect();
+        QTest::newRow("horizontal gap")
+            << sheetOf(1, 3, 6, 0, 1.5) << QList{0, 1065, 2130} << QList{60} << QRect();
+        QTest::newRow("a half goes down to even")
+            << sheetOf(1, 2, 10.25, 10.25) << QList{102, 1152} << QList{102} << corners(102, 102, 2202, 672);
+        QTest::newRow("a half goes up to even")
+            << sheetOf(1, 2, 10.75, 10.75) << QList{108, 1158} << QList{108} << corners(108, 108, 2208, 678);
+        QTest::newRow("a decimal half")
+            << sheetOf(1, 1, 10.35, 10.45) << QList{104} << QList{104} << corners(104, 104, 1154, 674);
+        QTest::newRow("catalogue sheet with gaps")
+            << appliedSheet("03051") << QList{77, 472, 866, 1260, 1655}
+            << QList{96, 350, 604, 858, 1112, 1366, 1620, 1874, 2128, 2382, 2636} << QRect();
     }
     void placesTheLabels()
     {
@@ -147,7 +150,8 @@ private slots:
 
     void composesBeyond32767Rows()
     {
-        const SheetDocument document = composed(markedLabel({600, 600}), numberedRecords(40001), sheetOf(5, 2));
+        const SheetDocument document =
+            composed(markedLabel({600, 600}), numberedRecords(40001), sheetOf(5, 2));
         QCOMPARE(document.pages.size(), size_t(4001));
         QCOMPARE(recordsOf(document.pages.back()), QList<int>(10, 40001));
     }
@@ -160,12 +164,14 @@ private slots:
         const ElementKind text = ElementKind::Text, barcode = ElementKind::Barcode;
         const ElementId text2{text, 2}, text3{text, 3}, barcode2{barcode, 2};
         QTest::newRow("barcodes first, in creation order")
-            << QList{text, barcode, ElementKind::Image, barcode} << QList<ElementId>() << QList{barcode1, barcode2, text1};
+            << QList{text, barcode, ElementKind::Image, barcode} << QList<ElementId>()
+            << QList{barcode1, barcode2, text1};
         QTest::newRow("a deleted text leaves no hole")
-            << QList{text, text, text, barcode, barcode} << QList{text2} << QList{barcode1, barcode2, text1, text3};
+            << QList{text, text, text, barcode, barcode} << QList{text2}
+            << QList{barcode1, barcode2, text1, text3};
         QTest::newRow("without barcodes") << QList{text, text} << QList<ElementId>() << QList{text1, text2};
-        QTest::newRow("nothing to fill") << QList{ElementKind::Shape, ElementKind::Line} << QList<ElementId>()
-                                         << QList<ElementId>();
+        QTest::newRow("nothing to fill")
+            << QList{ElementKind::Shape, ElementKind::Line} << QList<ElementId>() << QList<ElementId>();
     }
     void bindsBarcodesFirstThenTexts()
     {
@@ -212,7 +218,8 @@ private slots:
 
     void encodesEachValueOnce()
     {
-        const SheetDocument document = composed(markedLabel({2400, 1200}), numberedRecords(13), sheetOf(5, 2));
+        const SheetDocument document =
+            composed(markedLabel({2400, 1200}), numberedRecords(13), sheetOf(5, 2));
         PagePainter pages(document);
         QImage image(210, 297, QImage::Format_RGB32);
         QPainter painter(&image);

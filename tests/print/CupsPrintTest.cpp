@@ -57,9 +57,10 @@ private slots:
     {
         const SheetGeometry sheet = appliedSheet("01278");
         const int records = 25;
-        const SheetDocument document = std::move(
-            composeSheets(markedLabel(labelSize(sheet)), numberedRecords(records), sheet, pageCount(records, 10))
-                .document.value());
+        const SheetDocument document =
+            std::move(composeSheets(markedLabel(labelSize(sheet)), numberedRecords(records), sheet,
+                                    pageCount(records, 10))
+                          .document.value());
 
         QPrinter printer(QPrinter::HighResolution);
         printer.setPrinterName(queue);

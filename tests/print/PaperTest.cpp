@@ -1,5 +1,5 @@
-#include "print/SheetPrinter.h"
 #include "support/Paper.h"
+#include "print/SheetPrinter.h"
 #include "support/PrintFixtures.h"
 
 #include <QPrinter>

@@ -147,7 +147,8 @@ private slots:
         const QImage page = rasterisedPage(*dialogs.printFile, 1, 300);
         for (const LabelPlacement &label : preview->document()->pages.front().labels) {
             const QRectF area(QPointF(label.corner) * 300 / 254, QSizeF(1050, 570) * 300 / 254);
-            QCOMPARE(decodeWithZXing(page.copy(area.toRect())), QString("Q%1").arg(label.record, 4, 10, QChar('0')));
+            QCOMPARE(decodeWithZXing(page.copy(area.toRect())),
+                     QString("Q%1").arg(label.record, 4, 10, QChar('0')));
         }
         QCOMPARE(dialogs.takeMessages(), QStringList());
         delete preview;
@@ -160,14 +161,16 @@ private slots:
         DataGrid records;
         fillProject(design, records, 3);
         Form7 preview;
-        preview.buildpages(snapshotLabel(design, {5952, 3231}), snapshotRecords(records), appliedSheet("01278"), 1);
+        preview.buildpages(snapshotLabel(design, {5952, 3231}), snapshotRecords(records),
+                           appliedSheet("01278"), 1);
         preview.print();
         QCOMPARE(dialogs.offeredPages, 1);
         QCOMPARE(dialogs.takeMessages(), QStringList());
 
         dialogs.printFile = "/nonexistent/folder/sheets.pdf";
         preview.print();
-        QCOMPARE(dialogs.takeMessages(), QStringList{"The file /nonexistent/folder/sheets.pdf could not be written"});
+        QCOMPARE(dialogs.takeMessages(),
+                 QStringList{"The file /nonexistent/folder/sheets.pdf could not be written"});
     }
 
     void aFailingCompositionShowsNothing()

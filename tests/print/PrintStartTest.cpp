@@ -7,8 +7,9 @@
 
 namespace {
 
-const QString noLabels = "The sheets could not be composed. The label sheet has no labels: it needs at least one "
-                         "row and one column";
+const QString noLabels =
+    "The sheets could not be composed. The label sheet has no labels: it needs at least one "
+    "row and one column";
 
 // On a sheet of eight labels: a barcode and a text, and twelve records for them.
 void prepare(RunningDesigner &app)
@@ -31,6 +32,25 @@ bool showsTheme1WithItsGrid(const RunningDesigner &app)
 {
     return app.canvas.BackColor() == greenTheme.canvas && app.canvas.Grid() &&
            app.handles.handleColor() == greenTheme.handles;
+}
+
+// The colours that a theme gives the designer: the canvas, the handles and every panel with its parts.
+QStringList themeColours(const RunningDesigner &app)
+{
+    QStringList colours{colorText(app.canvas.BackColor()), colorText(app.handles.handleColor())};
+    for (const QWidget *panel :
+         std::initializer_list<const QWidget *>{&app.panel, &app.palette, &app.data, &app.catalogue}) {
+        QList<const QWidget *> parts{panel};
+        for (const QWidget *part : panel->findChildren<QWidget *>())
+            parts << part;
+        for (const QWidget *part : parts) {
+            for (QPalette::ColorRole role :
+                 {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::Highlight, QPalette::Mid,
+                  QPalette::Text, QPalette::WindowText})
+                colours << part->palette().color(QPalette::Active, role).name();
+        }
+    }
+    return colours;
 }
 
 } // namespace
@@ -74,6 +94,22 @@ private slots:
         app.run(CommandId::Printer);
         QVERIFY(previewOf(app));
         QVERIFY(showsTheme1WithItsGrid(app));
+    }
+
+    void theDesignerComesBackInTheme1()
+    {
+        RunningDesigner app;
+        prepare(app);
+        const QStringList theme1 = themeColours(app);
+        const ColorTheme other{0x4080C0, 0xE0E0E0, 0xFFC080, 0x800000, 0x400000, 0x200000, 0x0000FF};
+        for (Themed *target : std::initializer_list<Themed *>{&app.canvas, &app.panel, &app.palette,
+                                                              &app.data, &app.catalogue, &app.handles})
+            target->setThemeColors(other);
+        QVERIFY(themeColours(app) != theme1);
+
+        app.run(CommandId::Printer);
+        QVERIFY(previewOf(app));
+        QCOMPARE(themeColours(app), theme1);
     }
 
     void closingThePreviewClosesTheSplash()

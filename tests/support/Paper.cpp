@@ -56,7 +56,8 @@ struct Raster {
 
 bool near(QPointF actual, QPointF expected)
 {
-    return std::abs(actual.x() - expected.x()) <= tolerance && std::abs(actual.y() - expected.y()) <= tolerance;
+    return std::abs(actual.x() - expected.x()) <= tolerance &&
+           std::abs(actual.y() - expected.y()) <= tolerance;
 }
 
 QString pointText(QPointF point)
@@ -94,8 +95,9 @@ void checkLabel(const Raster &paper, const SheetDocument &document, const LabelP
     const QSizeF size = document.label.size * 10 / twipsPerMillimetre;
     const QPointF corner = label.corner;
     const QRectF ink = paper.inkIn(QRectF(corner - QPointF(10, 10), QSizeF(25, 25)), true);
-    QVERIFY2(near(ink.topLeft(), corner),
-             qPrintable(QString("label at %1 starts at %2").arg(pointText(corner), pointText(ink.topLeft()))));
+    QVERIFY2(
+        near(ink.topLeft(), corner),
+        qPrintable(QString("label at %1 starts at %2").arg(pointText(corner), pointText(ink.topLeft()))));
 
     const QImage crop = paper.image.copy(paper.pixels(QRectF(corner, size)));
     QCOMPARE(decodeWithZXing(crop), document.records.value(label.record).value(1));
@@ -108,7 +110,8 @@ QImage rasterisedPage(const QString &pdfFile, int page, int dpi)
     const QTemporaryDir folder;
     const QString prefix = folder.filePath("page");
     const QString number = QString::number(page);
-    run("pdftoppm", {"-gray", "-r", QString::number(dpi), "-f", number, "-l", number, "-singlefile", pdfFile, prefix});
+    run("pdftoppm",
+        {"-gray", "-r", QString::number(dpi), "-f", number, "-l", number, "-singlefile", pdfFile, prefix});
     QImageReader::setAllocationLimit(1024); // a page at 600 dpi, and more
     return QImage(prefix + ".pgm").convertToFormat(QImage::Format_Grayscale8);
 }
