@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double tenthsPerInch = 254;
@@ -63,6 +65,18 @@ void PageView::setZoom(double zoom)
 {
     m_fitsPage = false;
     changeZoom(zoom);
+}
+
+void PageView::zoomIn()
+{
+    const auto step = std::ranges::upper_bound(zoomSteps, m_zoom + 1e-9);
+    setZoom(step == zoomSteps.end() ? zoomSteps.back() : *step);
+}
+
+void PageView::zoomOut()
+{
+    const auto step = std::ranges::lower_bound(zoomSteps, m_zoom - 1e-9);
+    setZoom(step == zoomSteps.begin() ? zoomSteps.front() : *(step - 1));
 }
 
 void PageView::fitPage()
@@ -145,7 +159,10 @@ void PageView::wheelEvent(QWheelEvent *event)
 {
     if (!(event->modifiers() & Qt::ControlModifier))
         return QAbstractScrollArea::wheelEvent(event);
-    setZoom(m_zoom * (event->angleDelta().y() > 0 ? 1.25 : 0.8));
+    if (event->angleDelta().y() > 0)
+        zoomIn();
+    else
+        zoomOut();
     event->accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 
+#include <array>
 #include <functional>
 
 // Pages one under the other on a grey ground, like paper on a desk. It asks its painter for the pages
@@ -26,12 +27,16 @@ public:
     // 1 shows the paper at its own size.
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);
+    // To the next step of zoomSteps.
+    void zoomIn();
+    void zoomOut();
     // Keeps the whole page in view, also when the view is resized.
     void fitPage();
     bool fitsPage() const { return m_fitsPage; }
 
     static constexpr double smallestZoom = 0.1;
     static constexpr double largestZoom = 8;
+    static constexpr std::array zoomSteps{0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 4.0};
 
 signals:
     void currentPageChanged(int page);

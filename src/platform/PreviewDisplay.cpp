@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int fitChoice = 0;
-const QList<int> zoomSteps{25, 50, 75, 100, 150, 200, 400};
 
 } // namespace
 
@@ -79,17 +78,15 @@ void PreviewDisplay::addNavigation()
 
 void PreviewDisplay::addZoom()
 {
-    m_toolBar->addAction("Zoom out", this, [this] { m_view->setZoom(m_view->zoom() / 1.25); })
-        ->setIconText("−");
+    m_toolBar->addAction("Zoom out", m_view, &PageView::zoomOut)->setIconText("−");
     m_zoom = new QComboBox;
     m_zoom->setToolTip("Zoom");
     m_zoom->addItem("Fit page");
-    for (int percent : zoomSteps)
-        m_zoom->addItem(QString("%1 %").arg(percent), percent);
+    for (double step : PageView::zoomSteps)
+        m_zoom->addItem(QString("%1 %").arg(std::lround(step * 100)), int(std::lround(step * 100)));
     m_toolBar->addWidget(m_zoom);
     connect(m_zoom, &QComboBox::activated, this, &PreviewDisplay::pickZoom);
-    m_toolBar->addAction("Zoom in", this, [this] { m_view->setZoom(m_view->zoom() * 1.25); })
-        ->setIconText("+");
+    m_toolBar->addAction("Zoom in", m_view, &PageView::zoomIn)->setIconText("+");
 }
 
 void PreviewDisplay::pickZoom(int choice)

@@ -117,6 +117,12 @@ private slots:
         view.resize(300, 400);
         QTRY_VERIFY(view.zoom() < 0.5);
         QVERIFY(view.fitsPage());
+        view.zoomIn();
+        QCOMPARE(view.zoom(), 0.5);
+        QVERIFY(!view.fitsPage());
+        view.zoomIn();
+        view.zoomOut();
+        QCOMPARE(view.zoom(), 0.5);
         view.setZoom(100);
         QCOMPARE(view.zoom(), PageView::largestZoom);
     }
