@@ -42,7 +42,7 @@ SheetDocument composed(const LabelSnapshot &label, const RecordTable &records, c
     return std::move(*composition.document);
 }
 
-// One label drawn alone, at a pixel per twip... divided by 15.
+// One label drawn alone on white, a pixel to 15 twips.
 QImage paintedLabel(const LabelSnapshot &label, const QStringList &record)
 {
     QImage image(twipsToPixels(label.size), QImage::Format_RGB32);
