@@ -40,3 +40,20 @@ icon help "stroke none fill $green circle 16,16 30,16 fill white circle 16,24 18
            stroke-width 3 path 'M 11,12 C 11,6 21,6 21,12 C 21,16 16,15 16,20'"
 icon back "fill none stroke white stroke-width 2 circle 16,16 29,16 polyline 15,10 9,16 15,22 line 9,16 24,16"
 icon program "stroke none fill $green roundrectangle 1,3 31,29 6,6 fill white $bars"
+icon guide "$page stroke none fill $green polygon 12,13 12,25 22,19"
+icon contact "rectangle 3,7 29,25 fill none polyline 3,7 16,17 29,7 stroke-width 1 line 3,25 12,15 line 29,25 20,15"
+
+# The "Label Color" page's buttons: a label in the theme's canvas colour on its panel colour.
+# theme NAME CANVAS PANEL DARK, colours as &HBBGGRR without the &H
+rgb() { echo "'#${1:4:2}${1:2:2}${1:0:2}'"; }
+theme() {
+    icon "$1theme" "fill $(rgb "$3") roundrectangle 1,3 31,29 4,4
+                    fill $(rgb "$2") stroke $(rgb "$4") roundrectangle 5,8 27,24 4,4
+                    stroke-width 2 line 9,13 23,13 line 9,18 18,18"
+}
+theme green 80FF80 C0FFC0 008000
+theme yellow 00C0C0 C0FFFF 008080
+theme pink FF80FF FFC0FF FF00FF
+theme white C0C0C0 FFFFFF 808080
+theme blue FF8080 FFC0C0 C00000
+theme red 8080FF C0C0FF 0000FF

@@ -8,6 +8,7 @@
 #include "catalogue/SheetWriter.h"
 #include "data/Form4.h"
 #include "help/Form5.h"
+#include "help/pageBackstageHelp.h"
 #include "inspector/Selection.h"
 #include "platform/BackstageView.h"
 #include "platform/CommandBarManager.h"
@@ -21,6 +22,7 @@
 #include "project/ProjectCommands.h"
 #include "sheet/Form2.h"
 #include "themes/ColorTheme.h"
+#include "themes/pageBackstageInfo.h"
 
 #include <QApplication>
 #include <QStatusBar>
@@ -149,11 +151,13 @@ void Form1::buildribbon()
 
 void Form1::CreateBackstageView()
 {
-    auto *pageBackstageInfo = new QWidget;
-    auto *pageBackstageHelp = new QWidget;
-    setBackColor(pageBackstageInfo, greenTheme.panel);
+    auto *pageBackstageInfo = new ::pageBackstageInfo;
+    auto *pageBackstageHelp = new ::pageBackstageHelp;
 
     auto *view = new BackstageView(this, *CommandBars, toQColor(ribbonColor));
+    connect(pageBackstageInfo, &pageBackstageInfo::themePicked, this,
+            [this](const ColorTheme &theme) { applyColorTheme(theme, themed()); });
+    connect(pageBackstageInfo, &pageBackstageInfo::previewClicked, view, &QWidget::hide);
     view->addCommand(CommandId::New, "New");
     view->addCommand(CommandId::Open, "Open");
     view->addSeparator();

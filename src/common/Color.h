@@ -12,6 +12,12 @@ using Color = qint32;
 inline constexpr Color blackColor = 0x000000;
 inline constexpr Color whiteColor = 0xFFFFFF;
 
+// The system colour of that index (4 is the menu background).
+constexpr Color systemColor(int index)
+{
+    return static_cast<Color>(0x80000000u | static_cast<unsigned>(index));
+}
+
 QColor toQColor(Color color);
 Color fromQColor(const QColor &color);
 

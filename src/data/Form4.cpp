@@ -1,6 +1,7 @@
 #include "data/Form4.h"
 
 #include "common/Units.h"
+#include "help/WebDocuments.h"
 #include "platform/Ampliador.h"
 #include "platform/Look.h"
 #include "project/Project.h"
@@ -69,6 +70,7 @@ Form4::Form4(Project &project, QWidget *parent)
     connect(PushButton2, &QToolButton::clicked, this, &Form4::newClicked);
     connect(PushButton3, &QToolButton::clicked, this, &Form4::openClicked);
     connect(PushButton6, &QToolButton::clicked, this, &Form4::saveAsClicked);
+    connect(PushButton7, &QToolButton::clicked, this, &openUserGuide);
 }
 
 QList<std::pair<Form4::Button, QToolButton *>> Form4::switchedButtons() const

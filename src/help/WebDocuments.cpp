@@ -1,5 +1,6 @@
 #include "help/WebDocuments.h"
 
+#include "help/WebSettings.h"
 #include "platform/Dialogs.h"
 
 #include <QDesktopServices>
@@ -7,18 +8,31 @@
 
 WebAddresses &webAddresses()
 {
-    static WebAddresses addresses{DATASHEET_FOLDER_ADDRESS, START_PAGE_ADDRESS};
+    static WebAddresses addresses{DATASHEET_FOLDER_ADDRESS,  START_PAGE_ADDRESS, USER_GUIDE_ADDRESS,
+                                  QUICK_START_GUIDE_ADDRESS, WEBSITE_ADDRESS,    SUPPORT_CONTACT_ADDRESS,
+                                  COPYRIGHT_NOTICE,          COPYRIGHT_MESSAGE};
     return addresses;
+}
+
+void openWebDocument(const QString &address, const QString &document)
+{
+    if (address.isEmpty())
+        Dialogs::instance().information("No web address is configured for the " + document);
+    else if (!QDesktopServices::openUrl(QUrl(address)))
+        Dialogs::instance().message(Dialogs::Icon::Error, Dialogs::programTitle,
+                                    "The web browser could not be started to show " + address);
+}
+
+void openUserGuide()
+{
+    openWebDocument(webAddresses().userGuideAddress, "user guide");
 }
 
 void openDatasheet(const QString &reference)
 {
     QString folder = webAddresses().datasheetFolderAddress;
-    if (folder.isEmpty()) {
-        Dialogs::instance().information("No web address is configured for the datasheets");
-        return;
-    }
-    if (!folder.endsWith('/'))
+    if (!folder.isEmpty() && !folder.endsWith('/'))
         folder += '/';
-    QDesktopServices::openUrl(QUrl(folder + QUrl::toPercentEncoding(reference) + ".pdf"));
+    openWebDocument(folder.isEmpty() ? folder : folder + QUrl::toPercentEncoding(reference) + ".pdf",
+                    "datasheets");
 }

@@ -9,6 +9,12 @@ QIcon programIcon(const QString &name)
     return QIcon(QString(":/icons/%1.png").arg(name));
 }
 
+QPixmap programPicture(const QString &fileName)
+{
+    Q_INIT_RESOURCE(resources);
+    return QPixmap(":/pic/" + fileName);
+}
+
 void setColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
 {
     QPalette palette = widget->palette();

@@ -10,6 +10,8 @@ class QWidget;
 
 // One of the pictures in resources/icons, by its base name.
 QIcon programIcon(const QString &name);
+// One of the pictures in resources/pic, by its file name.
+QPixmap programPicture(const QString &fileName);
 
 void setColor(QWidget *widget, QPalette::ColorRole role, const QColor &color);
 

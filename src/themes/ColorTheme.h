@@ -12,6 +12,14 @@ struct ColorTheme {
     Color backdrop; // behind "Excel Loading"
     Color button;   // the datasheet button
     Color handles;
+
+    // The "Label Color" page's own; theme 1 has none and leaves the page as it is.
+    const char *preview = nullptr; // a picture in the folder pic beside the program
+    Color pageBack = 0;
+    Color pagePanel = 0; // its frames and the themes' captions
+    Color pageLine = 0;  // its lines and the frames' borders
+    Color pageTitle = 0;
+    Color previewFill = 0;
 };
 
 inline constexpr ColorTheme greenTheme{0x80FF80, 0xC0FFC0, 0x80FF80, 0x008000, 0x008000, 0x008000, 0x00FF00};
