@@ -2,7 +2,8 @@
 
 PROGRAM_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libzint-dev
                   fonts-dejavu-core libxlsxwriter-dev libzip-dev libexpat1-dev)
-TEST_PACKAGES=(zbar-tools libzxing-dev zlib1g-dev libreoffice-calc-nogui)
+TEST_PACKAGES=(zbar-tools libzxing-dev zlib1g-dev libreoffice-calc-nogui poppler-utils cups
+               printer-driver-cups-pdf)
 
 install_missing() {
     local package missing=() as_root=()

@@ -226,7 +226,8 @@ void Form1::runcommand(CommandId id)
 
 void Form1::printer()
 {
-    runPrintCommand(m_project, {*form2, *picture2, *sizer1, DockingPaneManager, *form9, [this] { tema1(); }});
+    runPrintCommand(m_project,
+                    {*form2, *picture2, *sizer1, DockingPaneManager, *form9, [this] { tema1(); }, *this, form7});
 }
 
 void Form1::optTools_Click(Form3::Tool tool)

@@ -7,11 +7,13 @@
 #include "project/ProjectCommands.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class CommandBarManager;
 class Form2;
 class Form4;
 class Form6;
+class Form7;
 class Form9;
 class Project;
 class QTabBar;
@@ -90,6 +92,7 @@ private:
     Form4 *const form4;
     Form6 *const form6;
     Form9 *const form9;
+    QPointer<Form7> form7; // while the print preview is open
     ProjectCommands *const projectCommands;
     RibbonBar *m_ribbon = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "canvas/TextPainter.h"
 #include "common/Inset.h"
 #include "common/Units.h"
-#include "platform/BarcodeSymbol.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -77,6 +76,19 @@ double centred(double length, double room)
     return std::floor(std::max(room - length, 0.0) / 2 / twipsPerPixel) * twipsPerPixel;
 }
 
+void paintMarks(QPainter &painter, const BarcodeSymbol &symbol, const QTransform &toRoom, const QColor &color)
+{
+    if (symbol.bars.isEmpty())
+        return painter.fillPath(toRoom.map(symbol.marks), color);
+    QList<QRectF> bars;
+    bars.reserve(symbol.bars.size());
+    for (const QRectF &bar : symbol.bars)
+        bars.append(toRoom.mapRect(bar));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRects(bars.constData(), int(bars.size()));
+}
+
 void paintSymbol(QPainter &painter, const BarcodeSymbol &symbol, const BarcodeRecord &barcode, QSizeF room)
 {
     painter.setFont(twipFont(barcode.font));
@@ -95,7 +107,7 @@ void paintSymbol(QPainter &painter, const BarcodeSymbol &symbol, const BarcodeRe
 
     QTransform toRoom = QTransform::fromTranslate(corner.x(), corner.y());
     toRoom.scale(size.width() / symbol.size.width(), size.height() / symbol.size.height());
-    painter.fillPath(toRoom.map(symbol.marks), toQColor(barcode.foreColor));
+    paintMarks(painter, symbol, toRoom, toQColor(barcode.foreColor));
 
     if (textScale > 0) {
         painter.translate(room.width() / 2, corner.y() + size.height());
@@ -109,8 +121,12 @@ void paintSymbol(QPainter &painter, const BarcodeSymbol &symbol, const BarcodeRe
 
 void paintRecord(QPainter &painter, const BarcodeRecord &barcode)
 {
+    paintRecord(painter, barcode, encodeBarcode(barcode.barcodeType, barcode.caption));
+}
+
+void paintRecord(QPainter &painter, const BarcodeRecord &barcode, const BarcodeSymbol &symbol)
+{
     painter.setClipRect(barcode.box(), Qt::IntersectClip);
-    const BarcodeSymbol symbol = encodeBarcode(barcode.barcodeType, barcode.caption);
     if (!symbol.error.isEmpty()) {
         paintPlaceholder(painter, barcode.box(), symbol.error);
         return;

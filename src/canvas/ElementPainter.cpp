@@ -26,13 +26,16 @@ void paintRecord(QPainter &painter, const ImageRecord &image)
 
 } // namespace
 
-void paintElement(QPainter &painter, const Element &element)
+void paintElement(QPainter &painter, const Element &element, const SymbolSource &symbols)
 {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
     painter.setBrush(Qt::NoBrush);
-    std::visit([&](const auto &record) { paintRecord(painter, record); }, element);
+    if (const auto *barcode = std::get_if<BarcodeRecord>(&element))
+        paintRecord(painter, *barcode, symbols(barcode->barcodeType, barcode->caption));
+    else
+        std::visit([&](const auto &record) { paintRecord(painter, record); }, element);
     painter.restore();
 }
 

@@ -14,6 +14,13 @@ inline int roundHalfEven(double value)
     return static_cast<int>(bounded - std::remainder(bounded, 1.0));
 }
 
+// The value to eight decimals. Beyond them is only binary noise, which would turn a decimal half
+// such as 103,5 into 103,4999... before it is rounded.
+inline double withoutNoise(double value)
+{
+    return std::nearbyint(value * 1e8) / 1e8;
+}
+
 // Cuts a value to single precision, the precision with which projects keep canvas lengths.
 inline double toSingle(double value)
 {

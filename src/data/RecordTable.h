@@ -31,6 +31,8 @@ public:
     void append(std::string_view cell);
     void reserve(size_t cells, size_t bytes);
 
+    bool operator==(const RecordTable &) const = default;
+
 private:
     int m_columns = 0;
     std::string m_text;

@@ -151,6 +151,16 @@ QPainterPath marksOf(const zint_vector &vector)
     return path;
 }
 
+QList<QRectF> barsOf(const zint_vector &vector)
+{
+    QList<QRectF> bars;
+    if (vector.hexagons || vector.circles)
+        return bars;
+    for (const zint_vector_rect *rect = vector.rectangles; rect; rect = rect->next)
+        bars.append(QRectF(rect->x, rect->y, rect->width, rect->height));
+    return bars;
+}
+
 BarcodeSymbol failure(const QString &error)
 {
     BarcodeSymbol symbol;
@@ -189,9 +199,11 @@ BarcodeSymbol encodeBarcode(int barcodeType, const QString &data)
     QString text = request.text;
     if (text.isEmpty())
         text = QString::fromUtf8(reinterpret_cast<const char *>(zint->text));
-    return {layoutOf(barcodeType),
+    const BarcodeSymbol::Layout layout = layoutOf(barcodeType);
+    return {layout,
             QSizeF(zint->vector->width, zint->vector->height),
             marksOf(*zint->vector),
+            layout == BarcodeSymbol::Layout::Linear ? barsOf(*zint->vector) : QList<QRectF>(),
             text.isEmpty() ? data : text,
             {}};
 }

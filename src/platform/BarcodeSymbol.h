@@ -45,6 +45,9 @@ struct BarcodeSymbol {
     Layout layout = Layout::Linear;
     QSizeF size; // with the quiet zones
     QPainterPath marks;
+    // The marks of a linear symbol once more, as its bars: rectangles that never touch, which a
+    // printer takes far faster than a path.
+    QList<QRectF> bars;
     QString text;  // for people to read, with the check digits where the symbology shows them
     QString error; // why there is no symbol; empty when there is one
 };

@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace {
 
@@ -54,6 +55,15 @@ public:
     {
         FontDialog dialog(current, QApplication::activeWindow());
         return dialog.exec() == QDialog::Accepted ? std::optional(dialog.value()) : std::nullopt;
+    }
+
+    bool setUpPrinter(QPrinter &printer, int pageCount) override
+    {
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        dialog.setMinMax(1, pageCount);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        return dialog.exec() == QDialog::Accepted;
     }
 
 private:

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QPrinter;
+
 // Every message box and modal dialog of the program. Tests put a scripted service in its place.
 class Dialogs
 {
@@ -36,4 +38,8 @@ public:
     virtual std::optional<QString> saveFile(const FileRequest &request) = 0;
     virtual std::optional<Color> pickColor(Color current) = 0;
     virtual std::optional<FontValue> pickFont(const FontValue &current) = 0;
+
+    // The system's print dialog, for any printer the system knows or a PDF file, and the pages from 1
+    // to `pageCount`. False when the user cancels.
+    virtual bool setUpPrinter(QPrinter &printer, int pageCount) = 0;
 };

@@ -4,12 +4,46 @@
 #include "canvas/stretch.h"
 #include "platform/Dialogs.h"
 #include "platform/DockingPanes.h"
+#include "print/Form7.h"
 #include "print/Form9.h"
 #include "print/PrintChecks.h"
+#include "print/SheetDocument.h"
 #include "project/Project.h"
 #include "sheet/SheetPanel.h"
 
 namespace {
+
+// Whatever theme and grid were in force, the canvas comes back in theme 1 with its grid.
+void restoreCanvas(Project &project, const PrintPanels &panels)
+{
+    project.setGrid(true);
+    project.setGrid(false);
+    panels.tema1();
+    project.setGrid(true);
+}
+
+// The preview keeps the splash until it closes. Gives why there is none.
+std::optional<QString> openPreview(Project &project, const PrintPanels &panels, int pages)
+{
+    if (panels.preview) {
+        panels.preview->raise();
+        panels.preview->activateWindow();
+        return std::nullopt;
+    }
+    auto *preview = new Form7(&panels.owner);
+    const std::optional<QString> fault =
+        preview->buildpages(snapshotLabel(project.design(), project.canvas().size),
+                            snapshotRecords(project.records()), project.sheet(), pages);
+    if (fault) {
+        delete preview;
+        return fault;
+    }
+    QObject::connect(preview, &Form7::unloaded, &panels.splash, &QWidget::close);
+    panels.preview = preview;
+    preview->show();
+    preview->raise();
+    return std::nullopt;
+}
 
 // The splash is closed whenever no preview opens, for nothing else would close it.
 void printstart(Project &project, const PrintPanels &panels)
@@ -19,18 +53,21 @@ void printstart(Project &project, const PrintPanels &panels)
     panels.handles.release();
 
     const SheetGeometry &sheet = project.sheet();
-    if (project.records().rowCount() <= sheet.rows * sheet.columns) {
+    const qint64 rowCount = project.records().rowCount();
+    const qint64 labels = qint64(sheet.rows) * sheet.columns;
+    if (labels > 0 && rowCount <= labels) {
         panels.splash.close();
         panels.panes.showPane(PaneId::Dimensions);
         return;
     }
-
-    // TODO: open the print preview, which then closes the splash.
-    panels.splash.close();
-    Dialogs::instance().information("This version cannot show the print preview yet. Nothing was printed");
-
-    panels.tema1();
-    project.setGrid(true);
+    if (const std::optional<QString> fault = openPreview(project, panels, pageCount(rowCount - 1, labels))) {
+        panels.splash.close();
+        restoreCanvas(project, panels);
+        Dialogs::instance().message(Dialogs::Icon::Error, Dialogs::programTitle,
+                                    "The sheets could not be composed. " + *fault);
+        return;
+    }
+    restoreCanvas(project, panels);
 }
 
 } // namespace

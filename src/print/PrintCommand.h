@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QPointer>
+
 #include <functional>
 
 class DockingPanes;
+class Form7;
 class Form9;
 class Project;
 class SelectionFrame;
+class QWidget;
 class SheetPanel;
 class stretch;
 
@@ -17,6 +21,8 @@ struct PrintPanels {
     DockingPanes &panes;
     Form9 &splash;
     std::function<void()> tema1; // the designer's colours again
+    QWidget &owner;              // of the print preview
+    QPointer<Form7> &preview;    // the open one, if any
 };
 
 // The Printer command: the checks, then the splash and the print start.

@@ -1,15 +1,11 @@
 #include "sheet/SheetGeometry.h"
 
-#include <cmath>
+#include "common/Rounding.h"
+
+// Derived lengths are kept without binary noise, which would give a sheet that is exactly full a tiny
+// negative margin.
 
 namespace {
-
-// Derived lengths keep eight decimals. Beyond them is only binary noise, which would give a sheet
-// that is exactly full a tiny negative margin.
-double withoutNoise(double value)
-{
-    return std::nearbyint(value * 1e8) / 1e8;
-}
 
 double tenths(double millimetres)
 {

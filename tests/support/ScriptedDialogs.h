@@ -2,6 +2,8 @@
 
 #include "platform/Dialogs.h"
 
+#include <QPrinter>
+
 // Stands in for the real dialogs while it lives: records the messages and gives the answers set
 // here. An answer left empty is a cancel.
 class ScriptedDialogs : public Dialogs
@@ -28,11 +30,21 @@ public:
     std::optional<QString> saveFile(const FileRequest &) override { return file; }
     std::optional<Color> pickColor(Color) override { return color; }
     std::optional<FontValue> pickFont(const FontValue &) override { return font; }
+    // Prints to the PDF file set here.
+    bool setUpPrinter(QPrinter &printer, int pageCount) override
+    {
+        offeredPages = pageCount;
+        if (printFile)
+            printer.setOutputFileName(*printFile);
+        return printFile.has_value();
+    }
 
     std::optional<QString> file;
     bool answer = true;
     std::optional<Color> color;
     std::optional<FontValue> font;
+    std::optional<QString> printFile;
+    int offeredPages = 0; // by the last print dialog; 0 while none was shown
     QString lastTitle;
 
 private:
