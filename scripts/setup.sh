@@ -2,7 +2,7 @@
 
 PROGRAM_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libzint-dev
                   fonts-dejavu-core)
-TEST_PACKAGES=(zbar-tools libzxing-dev)
+TEST_PACKAGES=(zbar-tools libzxing-dev clang-14 libclang-rt-14-dev)
 
 install_missing() {
     local package missing=() as_root=()

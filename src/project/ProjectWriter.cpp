@@ -8,6 +8,7 @@
 #include "project/SheetRecord.h"
 
 #include <QDir>
+#include <QHash>
 
 namespace {
 
@@ -16,11 +17,23 @@ QString withoutLineBreaks(QString name)
     return name.remove('\r').remove('\n');
 }
 
+// By index, so that a large design is written in one pass.
+QHash<int, const Element *> elementsOf(const Design &design, ElementKind kind)
+{
+    QHash<int, const Element *> elements;
+    for (const Element &element : design.elements()) {
+        if (idOf(element).kind == kind)
+            elements.insert(idOf(element).index, &element);
+    }
+    return elements;
+}
+
 std::variant<QByteArray, QString> kindText(const Design &design, ElementKind kind)
 {
+    const QHash<int, const Element *> elements = elementsOf(design, kind);
     QList<QStringList> records;
     for (int index : design.state(kind).indices) {
-        const Element *element = design.find({kind, index});
+        const Element *element = elements.value(index);
         if (!element)
             return QString("The project cannot be saved: %1 is listed but does not exist")
                 .arg(elementName({kind, index}));
@@ -64,8 +77,9 @@ FieldList fieldListOf(const Design &design)
 {
     FieldList names;
     for (ElementKind kind : {ElementKind::Barcode, ElementKind::Text}) {
+        const QHash<int, const Element *> elements = elementsOf(design, kind);
         for (int index : design.state(kind).indices) {
-            if (const Element *element = design.find({kind, index})) {
+            if (const Element *element = elements.value(index)) {
                 Element copy = *element;
                 names.append(withoutLineBreaks(*excelFieldOf(copy)));
             }
