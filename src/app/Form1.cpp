@@ -1,24 +1,23 @@
 #include "app/Form1.h"
 
 #include "app/WorkingFolders.h"
+#include "canvas/SelectionFrame.h"
 #include "canvas/stretch.h"
 #include "catalogue/Form6.h"
 #include "catalogue/SheetCatalogue.h"
 #include "catalogue/SheetWriter.h"
 #include "data/Form4.h"
 #include "help/Form5.h"
-#include "inspector/Inspector.h"
 #include "inspector/Selection.h"
 #include "platform/BackstageView.h"
 #include "platform/CommandBarManager.h"
 #include "platform/Dialogs.h"
-#include "platform/InspectorGrid.h"
 #include "platform/LockKeyIndicators.h"
 #include "platform/Look.h"
 #include "platform/RibbonBar.h"
-#include "platform/SelectionFrame.h"
 #include "print/Form9.h"
 #include "print/PrintCommand.h"
+#include "project/Project.h"
 #include "project/ProjectCommands.h"
 #include "sheet/Form2.h"
 #include "themes/ColorTheme.h"
@@ -50,39 +49,48 @@ constexpr std::array commands{
 
 } // namespace
 
-Form1::Form1()
-    : DockingPaneManager(this), CommandBars(new CommandBarManager(this)), Picture1(new QWidget),
-      picture2(new stretch(design, Picture1)), TabStrip1(new QTabBar(Picture1)),
-      sizer1(new SelectionFrame(design, picture2)), form2(new Form2(sheet, *picture2, this)),
-      form3(new Form3(this)), form4(new Form4(this)),
-      form6(new Form6({design, sheet, *picture2, *sizer1, *form2}, this)), form9(new Form9(this)),
-      project(new ProjectCommands(*this))
+Form1::Form1(Project &project)
+    : m_project(project), DockingPaneManager(this), CommandBars(new CommandBarManager(this)),
+      Picture1(new QWidget), picture2(new stretch(project, Picture1)), TabStrip1(new QTabBar(Picture1)),
+      sizer1(new SelectionFrame(project.design(), picture2)), form2(new Form2(project, *picture2, this)),
+      form3(new Form3(this)), form4(new Form4(project, this)),
+      form6(new Form6({project, *sizer1, *form2}, this)), form9(new Form9(this)),
+      projectCommands(
+          new ProjectCommands(project, {*this, *form2, *form4, *form6, *sizer1, DockingPaneManager}, this))
 {
     setWindowTitle("Quorvadine  Ex");
     setContextMenuPolicy(Qt::NoContextMenu);
     resize(1280, 800); // when no longer maximised
     setWindowState(Qt::WindowMaximized);
 
+    Picture1->setObjectName("Picture1");
+    TabStrip1->setObjectName("TabStrip1");
     setCentralWidget(Picture1);
     setBackColor(Picture1, greenTheme.panel);
     Picture1->setMinimumSize(120, 80);
     Picture1->installEventFilter(this);
-    TabStrip1->addTab(project->state().name);
+    TabStrip1->addTab({});
+    captionTab();
     TabStrip1->setExpanding(false);
     TabStrip1->setFocusPolicy(Qt::NoFocus);
-    TabStrip1->lower(); // a label taller than its host keeps its top within reach
-
-    auto *inspector = new Inspector(design, *form6->PropertyGrid1, *sizer1, this);
-    new Selection(design, *picture2, *sizer1, *inspector, this);
-    connect(CommandBars, &CommandBarManager::executed, this, &Form1::runcommand);
-    connect(form3, &Form3::toolClicked, this, &Form1::optTools_Click);
+    picture2->setReservedTop(tabStripHeight); // a label taller than its host leaves the tab in sight
+    connectPanels();
 }
 
-// A field that loses the focus writes into the design or the sheet, so these panels go first.
-Form1::~Form1()
+void Form1::connectPanels()
 {
-    delete form6;
-    delete form2;
+    new Selection(m_project.design(), *picture2, *sizer1, form6->inspector(), this);
+    connect(CommandBars, &CommandBarManager::executed, this, &Form1::runcommand);
+    connect(form3, &Form3::toolClicked, this, &Form1::optTools_Click);
+    connect(form4, &Form4::newClicked, projectCommands, &ProjectCommands::panelNew);
+    connect(form4, &Form4::openClicked, projectCommands, &ProjectCommands::panelOpen);
+    connect(form4, &Form4::saveAsClicked, projectCommands, &ProjectCommands::panelSaveAs);
+    connect(&m_project, &Project::stateChanged, this, &Form1::captionTab);
+}
+
+void Form1::captionTab()
+{
+    TabStrip1->setTabText(0, QString(m_project.state().name).replace("&", "&&"));
 }
 
 bool Form1::Load(const QString &documentsFolder)
@@ -93,14 +101,14 @@ bool Form1::Load(const QString &documentsFolder)
     createActions();
     setPanelsEnabled(false);
 
-    project->setWorkingRoot(workingRoot(documentsFolder));
+    m_project.setWorkingRoot(workingRoot(documentsFolder));
     const auto announce = [](const QString &message) { Dialogs::instance().information(message); };
-    if (const std::optional<QString> failure = createWorkingFolders(project->state().root, announce)) {
+    if (const std::optional<QString> failure = createWorkingFolders(m_project.state().root, announce)) {
         Dialogs::instance().message(Dialogs::Icon::Error, Dialogs::programTitle, *failure);
         return false;
     }
 
-    writeSheet(SheetCatalogue::defaultSheet(), *form2, sheet, *picture2);
+    writeSheet(SheetCatalogue::defaultSheet(), *form2, m_project);
     LoadCommandIcons();
     buildribbon();
     createStatusBar();
@@ -190,19 +198,19 @@ void Form1::runcommand(CommandId id)
 {
     // The ribbon's buttons take no focus, so nothing else would confirm a value still being typed.
     if (CommandBars->action(id))
-        form6->PropertyGrid1->finishTyping();
+        form6->finishTyping();
 
     switch (id) {
     case CommandId::New:
-        return project->menunew();
+        return projectCommands->menunew();
     case CommandId::Open:
-        return project->menuopen();
+        return projectCommands->menuopen();
     case CommandId::Save:
-        return project->menusave();
+        return projectCommands->menusave();
     case CommandId::SaveAs:
-        return project->menusaveas();
+        return projectCommands->menusaveas();
     case CommandId::Printer:
-        return runPrintCommand(*this);
+        return printer();
     case CommandId::Grid:
         return gridswitch();
     case CommandId::Label:
@@ -210,6 +218,11 @@ void Form1::runcommand(CommandId id)
     case CommandId::ExitApp:
         return tema0();
     }
+}
+
+void Form1::printer()
+{
+    runPrintCommand(m_project, {*form2, *picture2, *sizer1, DockingPaneManager, *form9, [this] { tema1(); }});
 }
 
 void Form1::optTools_Click(Form3::Tool tool)
@@ -236,7 +249,7 @@ void Form1::optTools_Click(Form3::Tool tool)
 
 void Form1::insert(ElementKind kind)
 {
-    if (!design.insert(kind)) {
+    if (!m_project.design().insert(kind)) {
         Dialogs::instance().information("The label cannot hold more elements of this kind");
         return;
     }
@@ -275,15 +288,16 @@ void Form1::buton2()
     setAvailability({CommandId::SaveAs, CommandId::Printer}, {CommandId::Save});
 }
 
+// Save stays on after a save, for the edits to come.
 void Form1::buton3()
 {
-    setAvailability({CommandId::Printer}, {CommandId::Save});
+    setAvailability({CommandId::Save, CommandId::Printer}, {});
     form4->setEnabledButtons(Form4::workbookButtons | Form4::SaveAs);
 }
 
 void Form1::buton4()
 {
-    setAvailability({CommandId::Printer}, {CommandId::Save, CommandId::SaveAs});
+    setAvailability({CommandId::Save, CommandId::Printer}, {CommandId::SaveAs});
 }
 
 // New and Open are always available, Grid and Label from the first project command on.
@@ -297,9 +311,11 @@ void Form1::setAvailability(const QList<CommandId> &on, const QList<CommandId> &
 
 void Form1::setPanelsEnabled(bool enabled)
 {
-    for (QWidget *panel : std::initializer_list<QWidget *>{Picture1, form2->Frame1, form3->Frame1,
-                                                           form4->Frame3, form6->Frame1, form6->Frame2})
-        panel->setEnabled(enabled);
+    Picture1->setEnabled(enabled);
+    form2->setFramesEnabled(enabled);
+    form3->setFramesEnabled(enabled);
+    form4->setFramesEnabled(enabled);
+    form6->setFramesEnabled(enabled);
 }
 
 void Form1::tema0()
@@ -309,5 +325,10 @@ void Form1::tema0()
 
 void Form1::tema1()
 {
-    applyColorTheme(*this, greenTheme);
+    applyColorTheme(greenTheme, themed());
+}
+
+std::array<Themed *, 6> Form1::themed() const
+{
+    return {picture2, form2, form3, form4, form6, sizer1};
 }

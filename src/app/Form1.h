@@ -1,10 +1,10 @@
 #pragma once
 
-#include "canvas/Design.h"
+#include "canvas/Element.h"
 #include "canvas/Form3.h"
 #include "platform/CommandId.h"
 #include "platform/DockingPanes.h"
-#include "sheet/SheetGeometry.h"
+#include "project/ProjectCommands.h"
 
 #include <QMainWindow>
 
@@ -13,33 +13,34 @@ class Form2;
 class Form4;
 class Form6;
 class Form9;
-class ProjectCommands;
+class Project;
 class QTabBar;
 class RibbonBar;
 class SelectionFrame;
 class stretch;
+class Themed;
 
-// The main window. It owns the design, the sheet and the panels, and runs the commands.
-class Form1 : public QMainWindow
+// The main window: the ribbon, the canvas and the panels, on the project that it is given. It runs
+// the commands.
+class Form1 : public QMainWindow, private CommandAvailability
 {
     Q_OBJECT
 
 public:
-    Form1();
-    ~Form1() override;
+    explicit Form1(Project &project);
 
     // The start-up; once, before the window is shown. False when the program cannot go on, which
     // the user has been told.
     bool Load(const QString &documentsFolder);
 
     // The availability of the commands after New, Open, Save and Save As.
-    void buton1();
-    void buton2();
-    void buton3();
-    void buton4();
+    void buton1() override;
+    void buton2() override;
+    void buton3() override;
+    void buton4() override;
 
     // Unlocks everything that works on a project.
-    void enablepanels() { setPanelsEnabled(true); }
+    void enablepanels() override { setPanelsEnabled(true); }
 
     void textma() { insert(ElementKind::Text); }
     void BarCode1() { insert(ElementKind::Barcode); }
@@ -56,8 +57,28 @@ public:
 
     RibbonBar *MyRibbonBar() const { return m_ribbon; }
 
-    Design design;
-    SheetGeometry sheet;
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectPanels();
+    void createActions();
+    void LoadCommandIcons();
+    void buildribbon();
+    void CreateBackstageView();
+    void createStatusBar();
+    void createPanes();
+    void captionTab();
+
+    void runcommand(CommandId id);
+    void printer();
+    void optTools_Click(Form3::Tool tool);
+    void insert(ElementKind kind);
+    void setAvailability(const QList<CommandId> &on, const QList<CommandId> &off);
+    void setPanelsEnabled(bool enabled);
+    std::array<Themed *, 6> themed() const;
+
+    Project &m_project;
     DockingPanes DockingPaneManager;
     CommandBarManager *const CommandBars;
     QWidget *const Picture1; // the canvas host
@@ -69,24 +90,6 @@ public:
     Form4 *const form4;
     Form6 *const form6;
     Form9 *const form9;
-    ProjectCommands *const project;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void createActions();
-    void LoadCommandIcons();
-    void buildribbon();
-    void CreateBackstageView();
-    void createStatusBar();
-    void createPanes();
-
-    void runcommand(CommandId id);
-    void optTools_Click(Form3::Tool tool);
-    void insert(ElementKind kind);
-    void setAvailability(const QList<CommandId> &on, const QList<CommandId> &off);
-    void setPanelsEnabled(bool enabled);
-
+    ProjectCommands *const projectCommands;
     RibbonBar *m_ribbon = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 #include "platform/Look.h"
+#include "project/Project.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -10,7 +11,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(programIcon("program"));
     QApplication::setPalette(lightPalette());
 
-    Form1 window;
+    Project project;
+    Form1 window(project);
     if (!window.Load(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)))
         return EXIT_FAILURE;
     window.show();

@@ -23,3 +23,16 @@ Form3::Form3(QWidget *parent) : QWidget(parent), Frame1(new QWidget)
     column->addStretch();
     (new QVBoxLayout(this))->addWidget(Frame1);
 }
+
+void Form3::setFramesEnabled(bool enabled)
+{
+    Frame1->setEnabled(enabled);
+}
+
+// The frame shows the panel's background.
+void Form3::setThemeColors(const ColorTheme &theme)
+{
+    setBackColor(this, theme.panel);
+    for (QPushButton *tool : optTools)
+        setBackColor(tool, theme.panel);
+}

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int dotSpacing = 100; // twips
 constexpr int firstDotRow = 150;
-constexpr double smallestFontSize = 8;
 
 // Well above a whole sheet; a mistyped label size must not allocate a picture of that size.
 constexpr QSize largestSnapshot(2048, 2048);
@@ -37,25 +36,31 @@ QPointF pointOf(const QMouseEvent *event)
 
 } // namespace
 
-stretch::stretch(Design &design, QWidget *parent) : QWidget(parent), m_design(design)
+stretch::stretch(Project &project, QWidget *parent) : QWidget(parent), m_project(project)
 {
     setFocusPolicy(Qt::ClickFocus);
+    const Design &design = project.design();
     connect(&design, &Design::elementAdded, this, &stretch::addView);
-    connect(&design, &Design::elementChanged, this, [this](ElementId id) { viewOf(id)->refresh(); });
+    connect(&design, &Design::elementChanged, this, [this](ElementId id) {
+        if (ElementView *view = viewOf(id))
+            view->refresh();
+    });
     connect(&design, &Design::elementRemoved, this, [this](ElementId id) { delete viewOf(id); });
+    connect(&project, &Project::canvasChanged, this, &stretch::follow);
     for (const Element &element : design.elements())
         addView(idOf(element));
+    follow();
 }
 
 void stretch::addView(ElementId id)
 {
     ElementView *view = nullptr;
     if (id.kind == ElementKind::Text) {
-        auto *text = new LabelVert(m_design, id, this);
+        auto *text = new LabelVert(m_project.design(), id, this);
         connect(text, &LabelVert::Click, this, &stretch::textClick);
         view = text;
     } else {
-        view = new ElementView(m_design, id, this);
+        view = new ElementView(m_project.design(), id, this);
     }
     connect(view, &ElementView::MouseDown, this, &stretch::elementMouseDown);
     view->show();
@@ -64,68 +69,59 @@ void stretch::addView(ElementId id)
 ElementView *stretch::viewOf(ElementId id) const
 {
     const QList<ElementView *> views = findChildren<ElementView *>();
-    return *std::ranges::find(views, id, &ElementView::id);
+    const auto found = std::ranges::find(views, id, &ElementView::id);
+    return found == views.end() ? nullptr : *found;
 }
 
+// While the main window is minimised a resize neither rescales nor cuts the outline.
 void stretch::setSize(QSizeF twips)
 {
-    if (!twips.isValid() || twips == m_size)
-        return;
-    m_size = twips;
-    resize(twipsToPixels(m_size));
     if (window()->isMinimized())
-        return;
-    if (m_shownSize && !m_shownSize->isEmpty())
-        SetScaleFactors(toSingle(Width() / m_shownSize->width()), toSingle(Height() / m_shownSize->height()));
-    Radio1(m_radio);
+        m_project.setCanvasSizeKeepingScale(twips);
+    else
+        m_project.setCanvasSize(twips);
+}
+
+void stretch::follow()
+{
+    const CanvasLook before = std::exchange(m_shown, look());
+    bool outline = m_shown.grid != before.grid || m_shown.radio != before.radio;
+    if (m_shown.size != before.size) {
+        resize(twipsToPixels(m_shown.size));
+        outline = outline || !window()->isMinimized();
+    }
+    if (m_shown.position != before.position)
+        move(twipsToPixels(m_shown.position));
+    if (m_shown.backColor != before.backColor || !m_shown.grid)
+        m_dotsDrawn = false;
+    if (outline)
+        Radio1(m_shown.radio);
+    else
+        update();
 }
 
 void stretch::centreInHost()
 {
-    const QSizeF spare = QSizeF(parentWidget()->size()) * twipsPerPixel - m_size;
-    m_position = {toSingle(spare.width() / 2), toSingle(spare.height() / 2)};
-    move(twipsToPixels(m_position));
+    const QSizeF spare = QSizeF(parentWidget()->size()) * twipsPerPixel - look().size;
+    const double top = std::max(spare.height() / 2, m_reservedTop * twipsPerPixel);
+    m_project.setCanvasPosition({toSingle(spare.width() / 2), toSingle(top)});
 }
 
 void stretch::SetScaleFactors(double widthFactor, double heightFactor)
 {
-    if (window()->isMinimized() || (widthFactor == m_scaleFactorWidth && heightFactor == m_scaleFactorHeight))
-        return;
-    m_scaleFactorWidth = widthFactor;
-    m_scaleFactorHeight = heightFactor;
-    if (m_shownSize)
-        RescaleChildren();
-}
-
-// Only keeps the fonts legible; moving and stretching the elements is ScaleDesign's work.
-void stretch::RescaleChildren()
-{
-    m_dotsDrawn = false;
-    for (const Element &each : m_design.elements()) {
-        m_design.edit(idOf(each), [](Element &element) {
-            if (ElementFont *font = fontOf(element))
-                font->size = std::max(font->size, smallestFontSize);
-        });
-    }
-    update();
-}
-
-void stretch::setBackColor(Color color)
-{
-    m_backColor = color;
-    m_dotsDrawn = false;
-    update();
+    if (!window()->isMinimized())
+        m_project.setScaleFactors(widthFactor, heightFactor);
 }
 
 void stretch::setPicture(const QImage &picture)
 {
     m_picture = picture;
-    Radio1(m_radio);
+    Radio1(radio());
 }
 
 QImage stretch::Image() const
 {
-    QImage snapshot(twipsToPixels(m_size).boundedTo(largestSnapshot), QImage::Format_RGB32);
+    QImage snapshot(twipsToPixels(look().size).boundedTo(largestSnapshot), QImage::Format_RGB32);
     if (!snapshot.isNull()) {
         QPainter painter(&snapshot);
         paintLayers(painter, snapshot.rect());
@@ -133,31 +129,23 @@ QImage stretch::Image() const
     return snapshot;
 }
 
-void stretch::setGrid(bool on)
-{
-    m_grid = on;
-    if (!on)
-        m_dotsDrawn = false;
-    Radio1(m_radio);
-}
-
-void stretch::setRadio(int pixels)
-{
-    m_radio = pixels;
-    Radio1(m_radio);
-}
-
 void stretch::Radio1(int pixels)
 {
-    setMask(roundedRegion(twipsToPixels(m_size), pixels));
+    setMask(roundedRegion(twipsToPixels(look().size), pixels));
     m_picture = Image();
-    m_dotsDrawn = m_grid;
+    m_dotsDrawn = Grid();
     update();
+}
+
+void stretch::setThemeColors(const ColorTheme &theme)
+{
+    setBackColor(theme.canvas);
+    setPicture({});
 }
 
 void stretch::paintLayers(QPainter &painter, const QRect &area) const
 {
-    painter.fillRect(area, toQColor(m_backColor));
+    painter.fillRect(area, toQColor(BackColor()));
     painter.drawImage(0, 0, m_picture);
     if (!m_dotsDrawn)
         return;
@@ -177,8 +165,7 @@ void stretch::paintLayers(QPainter &painter, const QRect &area) const
 // size of another label.
 void stretch::showEvent(QShowEvent *)
 {
-    if (!m_shownSize)
-        m_shownSize = m_size;
+    m_project.setScaleReference(look().size);
 }
 
 void stretch::paintEvent(QPaintEvent *event)

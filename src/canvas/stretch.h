@@ -1,6 +1,7 @@
 #pragma once
 
-#include "canvas/Design.h"
+#include "project/Project.h"
+#include "themes/ColorTheme.h"
 
 #include <QImage>
 #include <QWidget>
@@ -8,47 +9,55 @@
 class ElementView;
 
 // The design canvas: a surface of the label's size and outline with the elements as its children.
-// It paints three layers: the back colour, the background picture and the dot grid.
-class stretch : public QWidget
+// It paints three layers: the back colour, the background picture and the dot grid. Its size,
+// place, colour, grid and corners are the project's: the setters write them there, and the canvas
+// follows whatever changes them.
+class stretch : public QWidget, public Themed
 {
     Q_OBJECT
 
 public:
-    static constexpr int roundedCorners = 20;
+    static constexpr int roundedCorners = CanvasLook::roundedCorners;
 
-    explicit stretch(Design &design, QWidget *parent = nullptr);
+    explicit stretch(Project &project, QWidget *parent = nullptr);
 
     // Twips. A change of size has updated the scale factors when the setter returns.
-    double Left() const { return m_position.x(); }
-    double Top() const { return m_position.y(); }
-    double Width() const { return m_size.width(); }
-    double Height() const { return m_size.height(); }
+    double Left() const { return look().position.x(); }
+    double Top() const { return look().position.y(); }
+    double Width() const { return look().size.width(); }
+    double Height() const { return look().size.height(); }
     void setWidth(double twips) { setSize({twips, Height()}); }
     void setHeight(double twips) { setSize({Width(), twips}); }
+
+    // Centred in its host, but never over the strip that the host keeps at its top (pixels).
     void centreInHost();
+    void setReservedTop(int pixels) { m_reservedTop = pixels; }
 
     // The size relative to the size at the first showing.
-    double ScaleFactorWidth() const { return m_scaleFactorWidth; }
-    double ScaleFactorHeight() const { return m_scaleFactorHeight; }
+    double ScaleFactorWidth() const { return m_project.scaleFactorWidth(); }
+    double ScaleFactorHeight() const { return m_project.scaleFactorHeight(); }
     void SetScaleFactors(double widthFactor, double heightFactor);
 
     // A baked picture hides the back colour: to recolour the canvas, also clear the picture.
-    Color BackColor() const { return m_backColor; }
-    void setBackColor(Color color);
+    Color BackColor() const { return look().backColor; }
+    void setBackColor(Color color) { m_project.setCanvasBackColor(color); }
     void setPicture(const QImage &picture);
 
     // A snapshot of the three layers, without the elements.
     QImage Image() const;
 
-    bool Grid() const { return m_grid; }
-    void setGrid(bool on);
+    bool Grid() const { return look().grid; }
+    void setGrid(bool on) { m_project.setGrid(on); }
 
     // The width and height in pixels of the ellipse that rounds the corners.
-    int radio() const { return m_radio; }
-    void setRadio(int pixels);
+    int radio() const { return look().radio; }
+    void setRadio(int pixels) { m_project.setRadio(pixels); }
 
     // Cuts the outline, bakes the layers into the background picture and draws the grid afresh.
     void Radio1(int pixels);
+
+    // The back colour, shown at once: the baked picture goes.
+    void setThemeColors(const ColorTheme &theme) override;
 
 signals:
     // Points are twips. MouseMove and MouseUp also follow a press on a text or an image.
@@ -68,22 +77,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    const CanvasLook &look() const { return m_project.canvas(); }
     void setSize(QSizeF twips);
-    void RescaleChildren();
+    void follow();
     void paintLayers(QPainter &painter, const QRect &area) const;
     void addView(ElementId id);
     ElementView *viewOf(ElementId id) const;
 
-    Design &m_design;
-    QPointF m_position;
-    QSizeF m_size{0, 0};
-    std::optional<QSizeF> m_shownSize;
-    double m_scaleFactorWidth = 1.178; // until the first resize after showing
-    double m_scaleFactorHeight = 1.114;
-    Color m_backColor = 0x0080FF;
+    Project &m_project;
+    CanvasLook m_shown; // the look as last followed
     QImage m_picture;
-    bool m_grid = false;
     bool m_dotsDrawn = false;
-    int m_radio = roundedCorners;
     bool m_pressed = false;
+    int m_reservedTop = 0;
 };

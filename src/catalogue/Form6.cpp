@@ -1,17 +1,18 @@
 #include "catalogue/Form6.h"
 
-#include "canvas/stretch.h"
+#include "canvas/SelectionFrame.h"
 #include "catalogue/CatalogueList.h"
 #include "catalogue/SheetCatalogue.h"
 #include "catalogue/SheetWriter.h"
 #include "common/NumberText.h"
 #include "help/WebDocuments.h"
+#include "inspector/Inspector.h"
 #include "platform/FlatEdit.h"
 #include "platform/InspectorGrid.h"
 #include "platform/Look.h"
-#include "platform/SelectionFrame.h"
+#include "project/Project.h"
 #include "sheet/DesignRescale.h"
-#include "sheet/Form2.h"
+#include "sheet/SheetPanel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -21,7 +22,8 @@ Form6::Form6(const Designer &designer, QWidget *parent)
     : QWidget(parent), Frame1(new QWidget), PropertyGrid1(new InspectorGrid), Frame2(new QWidget),
       Label1(panelTitle("Sheet APLI Ref")),
       UlvoVistaTextBox1(new FlatEdit(SheetCatalogue::defaultSheet().reference)), PushButton1(new QToolButton),
-      List1(new CatalogueList), m_designer(designer)
+      List1(new CatalogueList), m_designer(designer),
+      m_inspector(new Inspector(designer.project.design(), *PropertyGrid1, designer.handles, this))
 {
     auto *properties = new QVBoxLayout(Frame1);
     properties->setContentsMargins({});
@@ -61,23 +63,49 @@ void Form6::selectsheet(const QString &reference)
 // default one, so each UnscaleDesign undoes exactly one ScaleDesign.
 void Form6::applysheet(const SheetRef &ref)
 {
-    auto &[design, sheet, canvas, handles, panel] = m_designer;
-    writeSheet(ref, panel, sheet, canvas);
+    auto &[project, handles, panel] = m_designer;
+    writeSheet(ref, panel, project);
     panel.showSheet(ref.reference, ref.labelsPerSheet);
     panel.showFit(true);
 
     if (&ref == &SheetCatalogue::defaultSheet()) {
-        m_savedScaleWidth = invertedFactor(m_savedScaleWidth);
-        m_savedScaleHeight = invertedFactor(m_savedScaleHeight);
-        UnscaleDesign(design, m_savedScaleWidth, m_savedScaleHeight);
+        project.setSavedScale(invertedFactor(project.savedScaleWidth()),
+                              invertedFactor(project.savedScaleHeight()));
+        UnscaleDesign(project.design(), project.savedScaleWidth(), project.savedScaleHeight());
         List1->loader();
     } else {
-        m_savedScaleWidth = singleText(canvas.ScaleFactorWidth());
-        m_savedScaleHeight = singleText(canvas.ScaleFactorHeight());
+        project.setSavedScale(singleText(project.scaleFactorWidth()),
+                              singleText(project.scaleFactorHeight()));
         List1->collapseToDefault();
-        ScaleDesign(design, canvas.ScaleFactorWidth(), canvas.ScaleFactorHeight());
+        ScaleDesign(project.design(), project.scaleFactorWidth(), project.scaleFactorHeight());
     }
     handles.release();
+}
+
+bool Form6::isDefaultSheetInForce() const
+{
+    return List1->listState() == CatalogueListState::Full;
+}
+
+void Form6::finishTyping()
+{
+    PropertyGrid1->finishTyping();
+}
+
+void Form6::setFramesEnabled(bool enabled)
+{
+    Frame1->setEnabled(enabled);
+    Frame2->setEnabled(enabled);
+}
+
+// The frames show the panel's background.
+void Form6::setThemeColors(const ColorTheme &theme)
+{
+    setBackColor(this, theme.panel);
+    setBackColor(PushButton1, theme.button);
+    PropertyGrid1->setColors(theme.panel, theme.accent);
+    setColor(Label1, QPalette::WindowText, toQColor(theme.dark));
+    setColor(List1, QPalette::Text, toQColor(theme.dark));
 }
 
 void Form6::findsheet()

@@ -1,32 +1,32 @@
 #pragma once
 
+#include "catalogue/CataloguePanel.h"
+#include "themes/ColorTheme.h"
+
 #include <QWidget>
 
 class CatalogueList;
-class Design;
+class Inspector;
 class FlatEdit;
-class Form2;
 class InspectorGrid;
+class Project;
 class QLabel;
 class QToolButton;
 class SelectionFrame;
-struct SheetGeometry;
+class SheetPanel;
 struct SheetRef;
-class stretch;
 
 // The property grid above and the sheet catalogue below.
-class Form6 : public QWidget
+class Form6 : public QWidget, public CataloguePanel, public Themed
 {
     Q_OBJECT
 
 public:
     // What a change of sheet acts on.
     struct Designer {
-        Design &design;
-        SheetGeometry &sheet;
-        stretch &canvas;
+        Project &project;
         SelectionFrame &handles;
-        Form2 &panel;
+        SheetPanel &panel;
     };
 
     explicit Form6(const Designer &designer, QWidget *parent = nullptr);
@@ -34,9 +34,17 @@ public:
     // A click on the reference's row.
     void selectsheet(const QString &reference);
 
-    // The canvas's factors when a sheet was last applied; their reciprocals after the way back.
-    const QString &savedScaleWidth() const { return m_savedScaleWidth; }
-    const QString &savedScaleHeight() const { return m_savedScaleHeight; }
+    bool isDefaultSheetInForce() const override;
+
+    // Confirms a value still being typed into the property grid.
+    void finishTyping();
+
+    // What the selection has the property grid show.
+    Inspector &inspector() const { return *m_inspector; }
+
+    // Locked until a project is created or opened.
+    void setFramesEnabled(bool enabled);
+    void setThemeColors(const ColorTheme &theme) override;
 
     QWidget *const Frame1;
     InspectorGrid *const PropertyGrid1;
@@ -52,6 +60,5 @@ private:
     void opendatasheet();
 
     Designer m_designer;
-    QString m_savedScaleWidth = "0";
-    QString m_savedScaleHeight = "0";
+    Inspector *const m_inspector;
 };

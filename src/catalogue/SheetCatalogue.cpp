@@ -64,6 +64,29 @@ const std::array<SheetRef, 36> &sheets()
 
 } // namespace
 
+SheetGeometry appliedGeometry(const SheetRef &ref)
+{
+    SheetGeometry sheet;
+    sheet.rows = ref.rows;
+    sheet.columns = ref.columns;
+    sheet.labelsPerSheet = ref.labelsPerSheet;
+    sheet.setLabelHeight(ref.labelHeight);
+    sheet.setLabelWidth(ref.labelWidth);
+    sheet.horizontalGap = ref.horizontalGap;
+    sheet.verticalGap = ref.verticalGap;
+    const auto margin = [](std::optional<double> fixed, bool fixedAfterGaps, double freeLength, int count,
+                           double gap) {
+        if (fixed && (fixedAfterGaps || gap == 0))
+            return *fixed;
+        return centredMargin(freeLength, count, gap);
+    };
+    sheet.topMargin = margin(ref.topMargin, ref.afterGaps & SheetRef::GeometryTopMargin, sheet.freeHeight,
+                             ref.rows, ref.verticalGap);
+    sheet.leftMargin = margin(ref.leftMargin, ref.afterGaps & SheetRef::GeometryLeftMargin, sheet.freeWidth,
+                              ref.columns, ref.horizontalGap);
+    return sheet;
+}
+
 const SheetRef &SheetCatalogue::defaultSheet()
 {
     return sheets().front();

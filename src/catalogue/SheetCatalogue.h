@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/SheetGeometry.h"
+
 #include <QString>
 
 #include <optional>
@@ -37,6 +39,10 @@ struct SheetRef {
     int afterGaps = 0;
     Irregular irregular = {};
 };
+
+// The geometry in force once the sheet is applied: the gaps centre the labels, unless the sheet
+// insists on its fixed margin.
+SheetGeometry appliedGeometry(const SheetRef &ref);
 
 // The built-in sheets.
 namespace SheetCatalogue {

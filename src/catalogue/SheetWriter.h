@@ -1,10 +1,9 @@
 #pragma once
 
-class Form2;
-struct SheetGeometry;
+class Project;
+class SheetPanel;
 struct SheetRef;
-class stretch;
 
-// Puts a sheet into the panel, the geometry and the canvas size. It leaves the design, the
-// catalogue list and the panel's display labels alone.
-void writeSheet(const SheetRef &ref, Form2 &panel, SheetGeometry &sheet, stretch &canvas);
+// Puts a sheet into the panel, the project's geometry and the canvas size. It leaves the design,
+// the catalogue list and the panel's display labels alone.
+void writeSheet(const SheetRef &ref, SheetPanel &panel, Project &project);

@@ -1,8 +1,9 @@
 #include "data/Form4.h"
 
-#include "canvas/Ampliador.h"
 #include "common/Units.h"
+#include "platform/Ampliador.h"
 #include "platform/Look.h"
+#include "project/Project.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -34,11 +35,10 @@ void layOutInRow(QWidget *frame, std::initializer_list<QWidget *> widgets, int m
 
 } // namespace
 
-Form4::Form4(QWidget *parent)
-    : QWidget(parent), dataGrid(new DataGrid(this)), Frame3(new QWidget),
-      Label1(panelTitle("Selection Sheets Excel")), cmbequipo(new QComboBox), Label2(new QWidget),
-      PushButton1(iconButton("Excel Loading", "load")), Frame2(new QWidget),
-      PushButton2(iconButton("New", "new")), PushButton3(iconButton("Open", "open")),
+Form4::Form4(Project &project, QWidget *parent)
+    : QWidget(parent), Frame3(new QWidget), Label1(panelTitle("Selection Sheets Excel")),
+      cmbequipo(new QComboBox), Label2(new QWidget), PushButton1(iconButton("Excel Loading", "load")),
+      Frame2(new QWidget), PushButton2(iconButton("New", "new")), PushButton3(iconButton("Open", "open")),
       PushButton4(iconButton("Save", "save")), PushButton5(iconButton("Open Excel", "workbook")),
       PushButton6(iconButton("Save AS..", "saveas")), PushButton7(iconButton("Help", "help")),
       Grid1(new QTableView), Ampliador11(new Ampliador)
@@ -48,7 +48,7 @@ Form4::Form4(QWidget *parent)
     layOutInRow(Frame3, {Label1, cmbequipo, Label2});
     layOutInRow(Frame2, {PushButton2, PushButton3, PushButton4, PushButton6, PushButton5, PushButton7});
 
-    Grid1->setModel(dataGrid);
+    Grid1->setModel(&project.records());
     Grid1->horizontalHeader()->hide();
     Grid1->verticalHeader()->hide();
     Grid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -66,6 +66,9 @@ Form4::Form4(QWidget *parent)
     layout->setColumnStretch(3, 10); // on a narrow screen the magnifier gives way
 
     setEnabledButtons(OpenExcel);
+    connect(PushButton2, &QToolButton::clicked, this, &Form4::newClicked);
+    connect(PushButton3, &QToolButton::clicked, this, &Form4::openClicked);
+    connect(PushButton6, &QToolButton::clicked, this, &Form4::saveAsClicked);
 }
 
 QList<std::pair<Form4::Button, QToolButton *>> Form4::switchedButtons() const
@@ -89,8 +92,20 @@ void Form4::setEnabledButtons(int buttons)
         button->setEnabled(buttons & flag);
 }
 
-void Form4::clearData()
+void Form4::setFramesEnabled(bool enabled)
 {
-    fieldList.clear();
-    dataGrid->clear();
+    Frame3->setEnabled(enabled);
+}
+
+// The frames and the title show the panel's background.
+void Form4::setThemeColors(const ColorTheme &theme)
+{
+    setBackColor(this, theme.panel);
+    for (QToolButton *button : Frame2->findChildren<QToolButton *>())
+        setBackColor(button, theme.accent);
+    setBackColor(Label2, theme.backdrop);
+    setColor(Grid1, QPalette::Base, toQColor(theme.panel));
+    setColor(Grid1, QPalette::Highlight, toQColor(theme.accent));
+    setColor(Grid1, QPalette::HighlightedText, Qt::black);
+    setColor(Label1, QPalette::WindowText, toQColor(theme.dark));
 }

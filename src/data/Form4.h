@@ -1,35 +1,32 @@
 #pragma once
 
-#include "data/DataGrid.h"
+#include "data/DataPanel.h"
+#include "themes/ColorTheme.h"
 
 #include <QWidget>
 
 class Ampliador;
+class Project;
 class QComboBox;
 class QLabel;
 class QTableView;
 class QToolButton;
 
-// The data panel: the worksheet chooser, the project buttons, the records and the magnifier.
-class Form4 : public QWidget
+// The data panel: the worksheet chooser, the project buttons, the project's records and the
+// magnifier.
+class Form4 : public QWidget, public DataPanel, public Themed
 {
     Q_OBJECT
 
 public:
-    enum Button { ExcelLoading = 1, New = 2, Open = 4, Save = 8, SaveAs = 16, OpenExcel = 32 };
-    static constexpr int workbookButtons = ExcelLoading | OpenExcel;
+    explicit Form4(Project &project, QWidget *parent = nullptr);
 
-    explicit Form4(QWidget *parent = nullptr);
+    int enabledButtons() const override;
+    void setEnabledButtons(int buttons) override;
 
-    // Sums of Buttons. "Help" is never disabled.
-    int enabledButtons() const;
-    void setEnabledButtons(int buttons);
-
-    // Empties the field list and the grid.
-    void clearData();
-
-    DataGrid *const dataGrid;
-    FieldList fieldList;
+    // Locked until a project is created or opened.
+    void setFramesEnabled(bool enabled);
+    void setThemeColors(const ColorTheme &theme) override;
 
     QWidget *const Frame3; // the title, the worksheet chooser and "Excel Loading"
     QLabel *const Label1;
@@ -45,6 +42,11 @@ public:
     QToolButton *const PushButton7;
     QTableView *const Grid1;
     Ampliador *const Ampliador11;
+
+signals:
+    void newClicked();
+    void openClicked();
+    void saveAsClicked();
 
 private:
     QList<std::pair<Button, QToolButton *>> switchedButtons() const;

@@ -1,8 +1,8 @@
 #include "inspector/Inspector.h"
 
+#include "canvas/SelectionFrame.h"
 #include "platform/Dialogs.h"
 #include "platform/InspectorGrid.h"
-#include "platform/SelectionFrame.h"
 
 Inspector::Inspector(Design &design, InspectorGrid &grid, SelectionFrame &frame, QObject *parent)
     : QObject(parent), m_design(design), m_grid(grid), m_frame(frame)
@@ -67,12 +67,19 @@ void Inspector::applyproperty(const PropertyRow &row)
     Dialogs::instance().information(refusal->message);
 }
 
+// A right press marks an element without moving the handles to it, so the handles may lie on
+// another one. Only handles ask for a deletion.
 void Inspector::delelement()
 {
-    const std::optional<ElementId> id = m_frame.attached();
-    if (!id || !m_design.state(id->kind).indices.contains(id->index))
+    const auto selected = [this](ElementKind kind) { return m_design.state(kind).isSelected; };
+    const auto kind = std::ranges::find_if(elementKinds, selected);
+    if (!m_frame.attached() || kind == elementKinds.end())
         return;
-    m_design.remove(*id); // the handles go with it
+    const ElementId id{*kind, m_design.state(*kind).selectedIndex};
+    if (!m_design.state(*kind).indices.contains(id.index))
+        return;
+    m_design.remove(id);
+    m_frame.release();
     m_grid.clear();
     m_shown.reset();
 }

@@ -19,8 +19,9 @@ public:
     void propshape() { fillSelected(ElementKind::Shape); }
     void propline() { fillSelected(ElementKind::Line); }
 
-    // Both act on the element that holds the handles, which need not be the one marked selected.
+    // The rows of the element that holds the handles, which need not be the one marked selected.
     void fillgrid();
+    // Removes the element of the selected kind under its selected index.
     void delelement();
 
     void applyproperty(const PropertyRow &row);

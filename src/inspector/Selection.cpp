@@ -1,8 +1,8 @@
 #include "inspector/Selection.h"
 
+#include "canvas/SelectionFrame.h"
 #include "canvas/stretch.h"
 #include "inspector/Inspector.h"
-#include "platform/SelectionFrame.h"
 
 Selection::Selection(Design &design, stretch &canvas, SelectionFrame &frame, Inspector &inspector,
                      QObject *parent)

@@ -42,17 +42,47 @@ void prepareEan(Request &request, int digits)
         request.data.prepend(QString(digits - number.size(), '0'));
 }
 
-// Application identifiers stand in brackets or parentheses; a bare element string is taken as it is.
+// The GS1 check digit of a number that lacks it: weights 3 and 1 from the right.
+int gs1CheckDigit(QStringView digits)
+{
+    int sum = 0;
+    for (qsizetype i = 0; i < digits.size(); ++i)
+        sum += digits[digits.size() - 1 - i].digitValue() * (i % 2 == 0 ? 3 : 1);
+    return (10 - sum % 10) % 10;
+}
+
+// Application identifiers stand in brackets or parentheses; a bare element string is taken as it is,
+// unchecked, but for a lone GTIN, whose check digit is verified like any other.
 void prepareGs1(Request &request)
 {
     static const QRegularExpression bare(R"(\A\d\d.)");
+    static const QRegularExpression gtin(R"(\A01\d{14}\z)");
     if (request.data.startsWith('(')) {
         request.inputMode |= GS1PARENS_MODE;
     } else if (bare.match(request.data).hasMatch()) {
-        request.inputMode |= GS1NOCHECK_MODE;
+        if (!gtin.match(request.data).hasMatch())
+            request.inputMode |= GS1NOCHECK_MODE;
         request.text = request.data;
         request.data.insert(2, ']').prepend('[');
     }
+}
+
+// libzint takes 13 digits and adds the check digit; a full number has its check digit verified.
+void prepareScc14(Request &request)
+{
+    static const QRegularExpression digits(R"(\A\d+\z)");
+    if (request.data.size() <= 13 || !digits.match(request.data).hasMatch())
+        return;
+    if (request.data.size() > 14) {
+        request.error = "Input too long (14 character maximum)";
+        return;
+    }
+    const int expected = gs1CheckDigit(QStringView(request.data).first(13));
+    if (request.data[13].digitValue() != expected)
+        request.error =
+            QString("Invalid check digit '%1', expecting '%2'").arg(request.data[13]).arg(expected);
+    else
+        request.data.chop(1);
 }
 
 Request prepare(int barcodeType, const QString &data)
@@ -70,6 +100,8 @@ Request prepare(int barcodeType, const QString &data)
         prepareEan(request, 7);
     else if (barcodeType == BarEAN128)
         prepareGs1(request);
+    else if (barcodeType == BarSCC14E || barcodeType == BarSCC14I)
+        prepareScc14(request);
     return request;
 }
 
@@ -137,6 +169,8 @@ BarcodeSymbol encodeBarcode(int barcodeType, const QString &data)
         return failure(request.error);
 
     const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> zint(ZBarcode_Create(), ZBarcode_Delete);
+    if (!zint)
+        return failure("Out of memory");
     zint->symbology = request.symbology;
     zint->input_mode = request.inputMode;
     zint->output_options |= BARCODE_QUIET_ZONES;
@@ -144,9 +178,12 @@ BarcodeSymbol encodeBarcode(int barcodeType, const QString &data)
     zint->show_hrt = 0;
     zint->guard_descent = 0;
 
+    // GS1 data that breaks the rules of its application identifiers, such as a GTIN with a wrong
+    // check digit, is only a warning to libzint; a label must not carry it.
     QByteArray bytes = request.data.toUtf8();
-    if (ZBarcode_Encode_and_Buffer_Vector(zint.get(), reinterpret_cast<unsigned char *>(bytes.data()),
-                                          int(bytes.size()), 0) >= ZINT_ERROR)
+    const int result = ZBarcode_Encode_and_Buffer_Vector(
+        zint.get(), reinterpret_cast<unsigned char *>(bytes.data()), int(bytes.size()), 0);
+    if (result >= ZINT_ERROR || (result == ZINT_WARN_NONCOMPLIANT && request.symbology == BARCODE_GS1_128))
         return failure(QString::fromUtf8(zint->errtxt));
 
     QString text = request.text;

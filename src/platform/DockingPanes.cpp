@@ -37,6 +37,7 @@ void DockingPanes::createPane(PaneId id, const QString &title, QWidget *content,
                               int extent)
 {
     auto *dock = new QDockWidget(title, m_window);
+    dock->setObjectName(title);
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     dock->setWidget(new PaneViewport(content, extent));
     m_window->addDockWidget(area, dock);

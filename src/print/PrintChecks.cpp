@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/Rounding.h"
+#include "sheet/SheetPanel.h"
 
 std::optional<QString> printRefusal(const PrintRequest &request)
 {
@@ -17,10 +18,4 @@ std::optional<QString> printRefusal(const PrintRequest &request)
             return "The values on the label sheet are not within an DIM A4 sheet";
     }
     return std::nullopt;
-}
-
-QString sheetNotPickedMessage()
-{
-    return ":] :]   Before changing the DIMENSIONS of the MAIN LABEL you MUST FINISH your MAIN DESIGN and "
-           "SELECT an available LABEL in the LIST OF LABELS from 01283 to 02420   [: [:";
 }

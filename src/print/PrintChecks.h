@@ -13,6 +13,3 @@ struct PrintRequest {
 
 // The message of the first check that fails; nothing when printing may start.
 std::optional<QString> printRefusal(const PrintRequest &request);
-
-// What the user is told while the sheet panel is covered.
-QString sheetNotPickedMessage();

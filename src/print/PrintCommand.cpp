@@ -1,52 +1,53 @@
 #include "print/PrintCommand.h"
 
-#include "app/Form1.h"
+#include "canvas/SelectionFrame.h"
 #include "canvas/stretch.h"
-#include "data/Form4.h"
 #include "platform/Dialogs.h"
-#include "platform/SelectionFrame.h"
+#include "platform/DockingPanes.h"
 #include "print/Form9.h"
 #include "print/PrintChecks.h"
-#include "sheet/Form2.h"
+#include "project/Project.h"
+#include "sheet/SheetPanel.h"
 
 namespace {
 
 // The splash is closed whenever no preview opens, for nothing else would close it.
-void printstart(Form1 &window)
+void printstart(Project &project, const PrintPanels &panels)
 {
-    stretch &canvas = *window.picture2;
-    canvas.setBackColor(whiteColor);
-    canvas.setPicture({});
-    window.sizer1->release();
+    panels.canvas.setBackColor(whiteColor);
+    panels.canvas.setPicture({});
+    panels.handles.release();
 
-    if (window.form4->dataGrid->rowCount() <= window.sheet.rows * window.sheet.columns) {
-        window.form9->close();
-        window.DockingPaneManager.showPane(PaneId::Dimensions);
+    const SheetGeometry &sheet = project.sheet();
+    if (project.records().rowCount() <= sheet.rows * sheet.columns) {
+        panels.splash.close();
+        panels.panes.showPane(PaneId::Dimensions);
         return;
     }
 
     // TODO: open the print preview, which then closes the splash.
-    window.form9->close();
+    panels.splash.close();
     Dialogs::instance().information("This version cannot show the print preview yet. Nothing was printed");
 
-    window.tema1();
-    canvas.setGrid(true);
+    panels.tema1();
+    project.setGrid(true);
 }
 
 } // namespace
 
-void runPrintCommand(Form1 &window)
+void runPrintCommand(Project &project, const PrintPanels &panels)
 {
-    const Form2 &panel = *window.form2;
-    const std::optional<QString> refusal = printRefusal(
-        {panel.isCovered(),
-         window.form4->dataGrid->rowCount(),
-         window.sheet.labelsPerSheet,
-         {panel.Alto->text(), panel.Ancho->text(), panel.superior->text(), panel.Izquierdo->text()}});
+    using enum PanelField;
+    const std::optional<QString> refusal =
+        printRefusal({panels.sheet.isCovered(),
+                      project.records().rowCount(),
+                      project.sheet().labelsPerSheet,
+                      {project.panelText(LabelHeight), project.panelText(LabelWidth),
+                       project.panelText(TopMargin), project.panelText(LeftMargin)}});
     if (refusal) {
         Dialogs::instance().information(*refusal);
         return;
     }
-    window.form9->show();
-    printstart(window);
+    panels.splash.show();
+    printstart(project, panels);
 }

@@ -43,6 +43,14 @@ void Project::setCanvasSize(QSizeF twips)
     emit canvasChanged();
 }
 
+void Project::setCanvasSizeKeepingScale(QSizeF twips)
+{
+    if (!twips.isValid() || twips == m_canvas.size)
+        return;
+    m_canvas.size = twips;
+    emit canvasChanged();
+}
+
 void Project::setCanvasPosition(QPointF twips)
 {
     if (twips == m_canvas.position)

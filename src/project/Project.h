@@ -60,6 +60,8 @@ public:
     // showing is known, and then raises fonts too small to read.
     const CanvasLook &canvas() const { return m_canvas; }
     void setCanvasSize(QSizeF twips);
+    // A resize that leaves the scale factors as they are, as one while the main window is minimised.
+    void setCanvasSizeKeepingScale(QSizeF twips);
     void setCanvasPosition(QPointF twips);
     void setCanvasBackColor(Color color);
     void setGrid(bool on);

@@ -1,17 +1,14 @@
 #include "project/ProjectCommands.h"
 
-#include "app/Form1.h"
-#include "app/WorkingFolders.h"
-#include "catalogue/CatalogueList.h"
-#include "catalogue/Form6.h"
-#include "data/Form4.h"
+#include "canvas/SelectionFrame.h"
+#include "catalogue/CataloguePanel.h"
+#include "data/DataPanel.h"
 #include "platform/Dialogs.h"
-#include "platform/SelectionFrame.h"
-#include "sheet/Form2.h"
+#include "platform/DockingPanes.h"
+#include "project/Project.h"
+#include "sheet/SheetPanel.h"
 
 #include <QFileInfo>
-#include <QTabBar>
-#include <QToolButton>
 
 namespace {
 
@@ -19,17 +16,9 @@ constexpr const char *projectFilter = "barcode files (*.bar);;All Archives (*)";
 
 } // namespace
 
-ProjectCommands::ProjectCommands(Form1 &window) : QObject(&window), m_window(window)
+ProjectCommands::ProjectCommands(Project &project, const Panels &panels, QObject *parent)
+    : QObject(parent), m_project(project), m_panels(panels)
 {
-    connect(window.form4->PushButton2, &QToolButton::clicked, this, &ProjectCommands::panelNew);
-    connect(window.form4->PushButton3, &QToolButton::clicked, this, &ProjectCommands::panelOpen);
-    connect(window.form4->PushButton6, &QToolButton::clicked, this, &ProjectCommands::panelSaveAs);
-}
-
-void ProjectCommands::setWorkingRoot(const QString &root)
-{
-    m_state.root = root;
-    m_state.mainFolder = projectFolder(root);
 }
 
 void ProjectCommands::menunew()
@@ -37,19 +26,19 @@ void ProjectCommands::menunew()
     if (!passesGuard(":] :] Click on the label list.The 01278 BEFORE creating a NEW project file [: [:"))
         return;
     createProject();
-    m_window.buton1();
+    m_panels.window.buton1();
 }
 
 void ProjectCommands::menuopen()
 {
     if (!passesGuard(":] :] Click on the label list.The 01278 BEFORE OPENING a project file [: [:"))
         return;
-    Form4 &panel = *m_window.form4;
+    DataPanel &panel = m_panels.data;
     if (announceClosing())
-        panel.setEnabledButtons(Form4::workbookButtons | Form4::SaveAs);
+        panel.setEnabledButtons(DataPanel::workbookButtons | DataPanel::SaveAs);
     openProject();
-    m_window.buton2();
-    panel.setEnabledButtons(panel.enabledButtons() | Form4::workbookButtons | Form4::SaveAs);
+    m_panels.window.buton2();
+    panel.setEnabledButtons(panel.enabledButtons() | DataPanel::workbookButtons | DataPanel::SaveAs);
 }
 
 void ProjectCommands::menusave()
@@ -57,17 +46,17 @@ void ProjectCommands::menusave()
     if (!passesGuard(":] :] Click on the label list.The 01278 BEFORE SAVING a project file [: [:"))
         return;
     saveProject();
-    m_window.buton3();
-    m_window.DockingPaneManager.showPane(PaneId::Excel);
+    m_panels.window.buton3();
+    m_panels.panes.showPane(PaneId::Excel);
 }
 
 void ProjectCommands::menusaveas()
 {
     if (!passesGuard(":] :] Click on the label list.The 01278 BEFORE SAVCING AS... a project file [: [:"))
         return;
-    m_window.form4->setEnabledButtons(Form4::workbookButtons);
+    m_panels.data.setEnabledButtons(DataPanel::workbookButtons);
     if (saveProjectAs("barcode file (*.bar);;All files (*)"))
-        m_window.buton4();
+        m_panels.window.buton4();
 }
 
 void ProjectCommands::panelNew()
@@ -75,7 +64,7 @@ void ProjectCommands::panelNew()
     if (!passesGuard(
             ":] :]   Click on the label list.The 01278 label BEFORE creating a NEW PROJECT file   [: [:"))
         return;
-    m_window.form2->showCover();
+    m_panels.sheet.showCover();
     createProject();
 }
 
@@ -93,14 +82,15 @@ void ProjectCommands::panelSaveAs()
     if (!passesGuard(
             ":] :] Click on the label list.Click on the 01278 label BEFORE SAVING AS... a project file [: [:"))
         return;
-    m_window.form4->setEnabledButtons(Form4::workbookButtons | Form4::New | Form4::Open | Form4::SaveAs);
+    m_panels.data.setEnabledButtons(DataPanel::workbookButtons | DataPanel::New | DataPanel::Open |
+                                    DataPanel::SaveAs);
     saveProjectAs("barcodes files (*.bar);;All files (*)");
 }
 
 // Projects hold the design at the scale of the default sheet, so that sheet must be in force.
 bool ProjectCommands::passesGuard(const QString &refusal) const
 {
-    if (m_window.form6->List1->listState() == CatalogueListState::Full)
+    if (m_panels.catalogue.isDefaultSheetInForce())
         return true;
     Dialogs::instance().information(refusal);
     return false;
@@ -109,33 +99,34 @@ bool ProjectCommands::passesGuard(const QString &refusal) const
 // Tells whether the notice was shown.
 bool ProjectCommands::announceClosing() const
 {
-    if (m_window.design.state(ElementKind::Text).indices.isEmpty())
+    if (m_project.design().state(ElementKind::Text).indices.isEmpty())
         return false;
     Dialogs::instance().message(Dialogs::Icon::None, Dialogs::programTitle,
-                                "You are about to close the project, do you agree?" + m_state.name);
+                                "You are about to close the project, do you agree?" + m_project.state().name);
     return true;
 }
 
 void ProjectCommands::createProject()
 {
     announceClosing();
-    m_window.form4->setEnabledButtons(Form4::workbookButtons);
-    m_window.sizer1->release();
-    m_window.enablepanels();
+    m_panels.data.setEnabledButtons(DataPanel::workbookButtons);
+    m_panels.handles.release();
+    m_panels.window.enablepanels();
 
-    const std::optional<QString> path = Dialogs::instance().saveFile({{}, m_state.mainFolder, projectFilter});
+    const std::optional<QString> path =
+        Dialogs::instance().saveFile({{}, m_project.state().mainFolder, projectFilter});
     if (!path)
         return;
-    m_window.form4->clearData();
-    m_window.design.clear();
+    m_project.clearData();
+    m_project.clearDesign();
     nameProject(*path);
     // TODO: create the project's empty files.
 }
 
 void ProjectCommands::openProject()
 {
-    m_window.sizer1->release();
-    if (!Dialogs::instance().openFile({{}, m_state.mainFolder, projectFilter}))
+    m_panels.handles.release();
+    if (!Dialogs::instance().openFile({{}, m_project.state().mainFolder, projectFilter}))
         return;
     // TODO: read the project; only then replace the design and the data, and enable the panels.
     Dialogs::instance().information("This version cannot read project files yet. Nothing was opened");
@@ -144,10 +135,10 @@ void ProjectCommands::openProject()
 bool ProjectCommands::saveProjectAs(const QString &filter)
 {
     const std::optional<QString> path =
-        Dialogs::instance().saveFile({"Create project", m_state.mainFolder, filter});
+        Dialogs::instance().saveFile({"Create project", m_project.state().mainFolder, filter});
     if (!path)
         return false;
-    m_window.form4->clearData();
+    m_project.clearData();
     nameProject(*path);
     saveProject();
     return true;
@@ -161,7 +152,5 @@ void ProjectCommands::saveProject()
 
 void ProjectCommands::nameProject(const QString &path)
 {
-    m_state.fileName = QFileInfo(path).fileName();
-    m_state.name = m_state.fileName.section(".bar", 0, 0);
-    m_window.TabStrip1->setTabText(0, QString(m_state.name).replace("&", "&&"));
+    m_project.setFileName(QFileInfo(path).fileName());
 }

@@ -1,20 +1,47 @@
 #pragma once
 
-#include "project/ProjectState.h"
-
 #include <QObject>
 
-class Form1;
+class CataloguePanel;
+class DataPanel;
+class DockingPanes;
+class Project;
+class SelectionFrame;
+class SheetPanel;
+
+// What the project commands need of the main window: the availability of the commands after each
+// of them, and the panels that a project unlocks.
+class CommandAvailability
+{
+public:
+    // After New, Open, Save and Save As.
+    virtual void buton1() = 0;
+    virtual void buton2() = 0;
+    virtual void buton3() = 0;
+    virtual void buton4() = 0;
+
+    virtual void enablepanels() = 0;
+
+protected:
+    ~CommandAvailability() = default;
+};
 
 // New, Open, Save and Save As, from the ribbon and from the data panel. Nothing is discarded before
 // the user has confirmed the file dialog.
 class ProjectCommands : public QObject
 {
 public:
-    explicit ProjectCommands(Form1 &window);
+    // What the commands act on besides the project.
+    struct Panels {
+        CommandAvailability &window;
+        SheetPanel &sheet;
+        DataPanel &data;
+        const CataloguePanel &catalogue;
+        SelectionFrame &handles;
+        DockingPanes &panes;
+    };
 
-    void setWorkingRoot(const QString &root);
-    const ProjectState &state() const { return m_state; }
+    ProjectCommands(Project &project, const Panels &panels, QObject *parent = nullptr);
 
     // The ribbon's entries, which also set the availability of the commands.
     void menunew();
@@ -22,11 +49,12 @@ public:
     void menusave();
     void menusaveas();
 
-private:
+    // The data panel's buttons.
     void panelNew();
     void panelOpen();
     void panelSaveAs();
 
+private:
     bool passesGuard(const QString &refusal) const;
     bool announceClosing() const;
     void createProject();
@@ -35,6 +63,6 @@ private:
     void saveProject();
     void nameProject(const QString &path);
 
-    Form1 &m_window;
-    ProjectState m_state;
+    Project &m_project;
+    Panels m_panels;
 };

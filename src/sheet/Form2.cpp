@@ -6,7 +6,6 @@
 #include "platform/Dialogs.h"
 #include "platform/FlatEdit.h"
 #include "platform/Look.h"
-#include "print/PrintChecks.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -23,10 +22,19 @@ constexpr SheetField::Limits noLimits{};
 constexpr double frameWidth = 14655 * 72 / 100.0; // twips
 constexpr double frameHeight = 2175;
 
-// The picture is drawn as it is, without a button's bevel.
+// A picture drawn afresh at each size, without a button's bevel.
 class Cover : public QAbstractButton
 {
-    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(rect(), icon().pixmap(iconSize())); }
+public:
+    explicit Cover(std::function<QPixmap(QSize)> picture) : m_picture(std::move(picture)) {}
+
+protected:
+    void resizeEvent(QResizeEvent *) override { m_shown = m_picture(size()); }
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(rect(), m_shown); }
+
+private:
+    std::function<QPixmap(QSize)> m_picture;
+    QPixmap m_shown;
 };
 
 QLabel *disc(const QColor &color, const QString &meaning)
@@ -75,14 +83,15 @@ void drawBorder(QFrame *frame, const QColor &color)
 
 } // namespace
 
-Form2::Form2(SheetGeometry &sheet, stretch &canvas, QWidget *parent)
+Form2::Form2(Project &project, stretch &canvas, QWidget *parent)
     : QWidget(parent), Filas(new SheetField("13", countLimits, 0)),
       columnas(new SheetField("5", countLimits, 0)), Alto(new SheetField("21,2", sizeLimits, -100)),
       Ancho(new SheetField("38", sizeLimits, -100)), superior(new SheetField("10", noLimits, -100)),
       Izquierdo(new SheetField("10,7", noLimits, -100)), horizontal(new SheetField("0", gapLimits, -100)),
-      vertical(new SheetField("0", gapLimits, -100)), Frame1(new QFrame), Image3(new Cover),
+      vertical(new SheetField("0", gapLimits, -100)), Frame1(new QFrame),
+      Image3(new Cover([this](QSize size) { return coverPicture(size); })),
       Label16(display("01278", 0x80FF80, true)), Label18(display("57 mm    x  105 mm", 0x00FF00, false)),
-      Label20(display("10", 0x80FF80, true)), m_sheet(sheet), m_canvas(canvas),
+      Label20(display("10", 0x80FF80, true)), m_project(project), m_sheet(project.sheet()), m_canvas(canvas),
       Image1(disc(QColor(0, 200, 0), "The labels fit on the sheet")),
       Image2(disc(QColor(225, 0, 0), "The labels do not fit on the sheet"))
 {
@@ -90,13 +99,14 @@ Form2::Form2(SheetGeometry &sheet, stretch &canvas, QWidget *parent)
     layout->addWidget(Image3, 0, 0);
     layout->addWidget(Frame1, 0, 0);
     layout->setRowStretch(1, 1);
-    layout->setColumnStretch(1, 1);
 
     buildFrame();
     buildCover();
     Frame1->hide();
+    keepTexts();
     connectReactions();
     connectKeys();
+    connectEntries();
 }
 
 void Form2::buildFrame()
@@ -131,6 +141,7 @@ void Form2::buildFrame()
          std::initializer_list<QWidget *>{caption("X:", grey), horizontal, caption("mm", grey),
                                           caption("Y:", Qt::black), vertical, caption("mm", grey)})
         gapRow->addWidget(widget);
+    gapRow->addStretch();
     horizontal->edit->selectsOnFocus = vertical->edit->selectsOnFocus = false;
 
     auto *right = new QVBoxLayout;
@@ -143,7 +154,11 @@ void Form2::buildFrame()
     layout->addLayout(values);
     layout->addSpacing(8);
     layout->addLayout(right, 1);
-    Frame1->setFixedSize(Frame1->sizeHint().expandedTo(twipsToPixels(QSizeF(frameWidth, frameHeight))));
+    // The pane's whole width, but never less than the fields need.
+    const QSize least = Frame1->sizeHint().expandedTo(twipsToPixels(QSizeF(frameWidth, frameHeight)));
+    Frame1->setMinimumWidth(least.width());
+    Frame1->setFixedHeight(least.height());
+    Frame1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 QLayout *Form2::buildDisplay()
@@ -166,8 +181,18 @@ QLayout *Form2::buildDisplay()
     return cells;
 }
 
-// The cover is a picture of the panel itself, filled in with the default sheet.
 void Form2::buildCover()
+{
+    Image3->setMinimumWidth(Frame1->minimumWidth());
+    Image3->setFixedHeight(Frame1->height());
+    Image3->setSizePolicy(Frame1->sizePolicy());
+    Image3->setFocusPolicy(Qt::NoFocus);
+    connect(Image3, &QAbstractButton::clicked, this,
+            [] { Dialogs::instance().information(sheetNotPickedMessage()); });
+}
+
+// The cover is a picture of the panel itself, filled in with the default sheet.
+QPixmap Form2::coverPicture(QSize size)
 {
     QStringList texts{"5", "2", "57", "105", "6", "0", "0", "0"};
     const auto swapTexts = [&] {
@@ -176,20 +201,43 @@ void Form2::buildCover()
             field->showText(texts.takeFirst());
         }
     };
+    // As the panel looks once a project is open, whether or not it is now.
+    const bool enabled = Frame1->isEnabledTo(this);
+    Frame1->setEnabled(true);
+    Frame1->resize(size);
     swapTexts();
     QPixmap picture = Frame1->grab();
     swapTexts();
+    Frame1->setEnabled(enabled);
     QPainter(&picture).fillRect(picture.rect(), QColor(255, 255, 255, 110));
-
-    Image3->setIcon(picture);
-    Image3->setIconSize(Frame1->size());
-    Image3->setFixedSize(Frame1->size());
-    Image3->setFocusPolicy(Qt::NoFocus);
-    connect(Image3, &QAbstractButton::clicked, this,
-            [] { Dialogs::instance().information(sheetNotPickedMessage()); });
+    return picture;
 }
 
-// The left margin's spinner and the vertical gap's field have no reaction of their own.
+// Connected before the reactions, so that they find the texts in the project already.
+void Form2::keepTexts()
+{
+    for (SheetField *field : fields()) {
+        keepText(field);
+        connect(field, &SheetField::fieldChanged, this, [this, field] { keepText(field); });
+    }
+    connect(&m_project, &Project::panelTextsReplaced, this, &Form2::putTexts);
+}
+
+void Form2::keepText(const SheetField *field)
+{
+    const auto all = fields();
+    m_project.setPanelText(PanelField(std::ranges::find(all, field) - all.begin()), field->text());
+}
+
+// In the panel's order; each write reacts as a user's edit would, and the later writes stand.
+void Form2::putTexts()
+{
+    const SheetPanelTexts texts = m_project.panelTexts();
+    for (size_t i = 0; i < texts.size(); ++i)
+        setpanelfield(PanelField(i), texts[i]);
+}
+
+// The left margin's spinner needs no reaction of its own: it writes the field, whose reaction runs.
 void Form2::connectReactions()
 {
     const auto react = [this](SheetField *field, void (Form2::*toField)(), void (Form2::*toSpinner)()) {
@@ -205,7 +253,7 @@ void Form2::connectReactions()
     react(superior, &Form2::topchange, &Form2::topspin);
     react(Izquierdo, &Form2::leftchange, nullptr);
     react(horizontal, &Form2::gapxchange, &Form2::gapxchange);
-    react(vertical, nullptr, &Form2::gapychange);
+    react(vertical, &Form2::gapychange, &Form2::gapychange);
 }
 
 void Form2::connectKeys()
@@ -220,9 +268,61 @@ void Form2::connectKeys()
     }
 }
 
+// A text that is not a number stands in the field, and so in the project, until the user leaves it.
+void Form2::setpanelfield(SheetField *field, const QString &text)
+{
+    field->setText(text);
+    keepText(field);
+}
+
+// A refused entry leaves the panel, the geometry and the canvas as they were before it.
+void Form2::connectEntries()
+{
+    for (SheetField *field : fields()) {
+        connect(field, &SheetField::entryStarted, this, [this] { m_beforeEntry = snapshot(); });
+        connect(field, &SheetField::entryRefused, this, [this] { restore(m_beforeEntry); });
+    }
+}
+
+Form2::Snapshot Form2::snapshot() const
+{
+    Snapshot taken{{}, m_sheet, m_project.canvas().size, m_project.canvas().position, fits()};
+    std::ranges::transform(fields(), taken.fields.begin(), &SheetField::state);
+    return taken;
+}
+
+void Form2::restore(const Snapshot &before)
+{
+    const auto all = fields();
+    for (size_t i = 0; i < all.size(); ++i) {
+        all[i]->restore(before.fields[i]);
+        keepText(all[i]);
+    }
+    m_sheet = before.sheet;
+    m_project.setCanvasSize(before.canvasSize);
+    m_project.setCanvasPosition(before.canvasPosition);
+    showFit(before.fits);
+}
+
 void Form2::setpanelspinner(SheetField *field, double value)
 {
     field->setValue(roundHalfEven(value));
+}
+
+void Form2::setSpinnerMaximum(PanelField field, double maximum)
+{
+    fieldOf(field)->spinner.maximum = maximum;
+}
+
+void Form2::setFramesEnabled(bool enabled)
+{
+    Frame1->setEnabled(enabled);
+}
+
+// Only the panel's own background; the frame stays white.
+void Form2::setThemeColors(const ColorTheme &theme)
+{
+    setBackColor(this, theme.panel);
 }
 
 bool Form2::isCovered() const
@@ -230,9 +330,11 @@ bool Form2::isCovered() const
     return !Image3->isHidden();
 }
 
+// Over the fields, where a user can see why Printer refuses.
 void Form2::showCover()
 {
     Image3->show();
+    Image3->raise();
 }
 
 void Form2::uncover()
@@ -310,6 +412,12 @@ void Form2::columnsspin()
 void Form2::topchange()
 {
     m_sheet.topMargin = superior->number().value();
+    marginfit();
+}
+
+void Form2::leftchange()
+{
+    m_sheet.leftMargin = Izquierdo->number().value();
     marginfit();
 }
 

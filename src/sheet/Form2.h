@@ -1,7 +1,8 @@
 #pragma once
 
 #include "sheet/SheetField.h"
-#include "sheet/SheetGeometry.h"
+#include "sheet/SheetPanel.h"
+#include "themes/ColorTheme.h"
 
 #include <array>
 
@@ -11,27 +12,37 @@ class QLabel;
 class stretch;
 
 // The sheet-dimensions panel. Each write to a field or spinner, by the user or by the program,
-// runs its reaction at once; the reactions keep the geometry and the canvas size in step.
-class Form2 : public QWidget
+// runs its reaction at once; the reactions keep the project's geometry and canvas size in step, and
+// the project holds the texts that the fields accepted. A load that replaces those texts writes
+// them into the fields, one after the other.
+class Form2 : public QWidget, public SheetPanel, public Themed
 {
     Q_OBJECT
 
 public:
-    Form2(SheetGeometry &sheet, stretch &canvas, QWidget *parent = nullptr);
+    Form2(Project &project, stretch &canvas, QWidget *parent = nullptr);
 
-    void setpanelfield(SheetField *field, const QString &text) { field->setText(text); }
+    void setpanelfield(SheetField *field, const QString &text);
     void setpanelspinner(SheetField *field, double value);
+    void setpanelfield(PanelField field, const QString &text) override
+    {
+        setpanelfield(fieldOf(field), text);
+    }
+    void setpanelspinner(PanelField field, double value) override { setpanelspinner(fieldOf(field), value); }
+    void setSpinnerMaximum(PanelField field, double maximum) override;
 
-    // The cover stands for "no sheet picked yet". Once uncovered, the fields stay on top of it.
-    bool isCovered() const;
-    void showCover();
-    void uncover();
+    bool isCovered() const override;
+    void showCover() override;
+    void uncover() override;
 
     bool fits() const;
-    void showFit(bool fits);
+    void showFit(bool fits) override;
 
-    // The three display labels.
-    void showSheet(const QString &reference, int labelsPerSheet);
+    void showSheet(const QString &reference, int labelsPerSheet) override;
+
+    // Locked until a project is created or opened.
+    void setFramesEnabled(bool enabled);
+    void setThemeColors(const ColorTheme &theme) override;
 
     SheetField *const Filas;
     SheetField *const columnas;
@@ -54,11 +65,28 @@ public:
     QLabel *const Label20;         // labels per sheet
 
 private:
+    // What a user's entry can change before it is refused.
+    struct Snapshot {
+        std::array<SheetField::State, 8> fields;
+        SheetGeometry sheet;
+        QSizeF canvasSize;
+        QPointF canvasPosition;
+        bool fits = true;
+    };
+
+    SheetField *fieldOf(PanelField field) const { return fields()[static_cast<size_t>(field)]; }
+    void keepTexts();
+    void keepText(const SheetField *field);
+    void putTexts();
     void buildFrame();
     QLayout *buildDisplay();
     void buildCover();
+    QPixmap coverPicture(QSize size);
     void connectReactions();
     void connectKeys();
+    void connectEntries();
+    Snapshot snapshot() const;
+    void restore(const Snapshot &before);
 
     void heightchange();
     void widthchange();
@@ -68,15 +96,17 @@ private:
     void columnsspin();
     void topchange();
     void topspin() { spinfit(); }
-    void leftchange() { marginfit(); }
+    void leftchange();
     void gapxchange();
     void gapychange();
     void marginfit();
     void spinfit();
     void putMargin(SheetField *field, double &margin, double millimetres);
 
+    Project &m_project;
     SheetGeometry &m_sheet;
     stretch &m_canvas;
     QLabel *const Image1; // green disc
     QLabel *const Image2; // red disc
+    Snapshot m_beforeEntry;
 };

@@ -33,7 +33,7 @@ SheetField::SheetField(const QString &text, Limits limits, double spinnerMinimum
 
     // A text that is no number may be the start of one ("-", ""), so it is only refused at the end.
     edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textEdited, this, &SheetField::takeText);
+    connect(edit, &QLineEdit::textEdited, this, &SheetField::takeTyping);
     connect(edit, &FlatEdit::left, this, &SheetField::refuseUnlessNumber);
     connect(edit, &QLineEdit::returnPressed, this, [this] {
         if (!refuseUnlessNumber())
@@ -57,14 +57,23 @@ void SheetField::showText(const QString &text)
     edit->setCursorPosition(0);
 }
 
+void SheetField::restore(const State &state)
+{
+    showText(state.text);
+    m_accepted = state.text;
+    spinner = state.spinner;
+}
+
 void SheetField::setText(const QString &text)
 {
+    m_beforeEntry.reset();
     showText(text);
     takeText();
 }
 
 void SheetField::setValue(int value)
 {
+    m_beforeEntry.reset();
     showText(QString::number(value));
     if (takeText())
         emit spinnerChanged();
@@ -94,6 +103,15 @@ std::optional<QString> SheetField::refusal(double number) const
     return std::nullopt;
 }
 
+void SheetField::takeTyping()
+{
+    if (!m_beforeEntry) {
+        m_beforeEntry = state();
+        emit entryStarted();
+    }
+    takeText();
+}
+
 bool SheetField::takeText()
 {
     const std::optional<double> entered = number();
@@ -109,17 +127,23 @@ bool SheetField::takeText()
     return true;
 }
 
+// The entry ends here, taken or refused.
 bool SheetField::refuseUnlessNumber()
 {
-    if (number())
+    if (number()) {
+        m_beforeEntry.reset();
         return false;
+    }
     refuse(notANumberMessage());
     return true;
 }
 
 void SheetField::refuse(const QString &message)
 {
-    showText(m_accepted);
+    const std::optional<State> beforeEntry = std::exchange(m_beforeEntry, std::nullopt);
+    restore(beforeEntry.value_or(state()));
+    if (beforeEntry)
+        emit entryRefused();
     if (edit->hasFocus())
         edit->selectAll();
     Dialogs::instance().information(message);

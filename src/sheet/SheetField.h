@@ -10,6 +10,10 @@ class FlatEdit;
 
 // One value of the sheet panel: a text field and the spinner bound to it. Unlike a stock spin box
 // it reports every write, also of the value it already holds, and never clamps one.
+//
+// Typing reacts key by key, so an entry that ends refused has already changed things on its way:
+// the field tells when a user's entry starts and when it is refused, so that the panel can put
+// back what stood before it.
 class SheetField : public QWidget
 {
     Q_OBJECT
@@ -20,6 +24,12 @@ public:
         double lowest = std::numeric_limits<double>::lowest();
         double highest = std::numeric_limits<double>::max();
         bool whole = false;
+    };
+
+    // What the field holds, without a text still being typed.
+    struct State {
+        QString text;
+        SpinnerModel spinner;
     };
 
     SheetField(const QString &text, Limits limits, double spinnerMinimum);
@@ -37,6 +47,9 @@ public:
     // Shows a text without any effect.
     void showText(const QString &text);
 
+    State state() const { return {m_accepted, spinner}; }
+    void restore(const State &state);
+
     void focusAndSelect();
 
     FlatEdit *const edit;
@@ -47,16 +60,20 @@ signals:
     void spinnerChanged();
     void enterPressed();
     void periodPressed();
+    void entryStarted(); // before the entry's first key takes effect
+    void entryRefused();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::optional<QString> refusal(double number) const;
+    void takeTyping();
     bool takeText();
     bool refuseUnlessNumber();
     void refuse(const QString &message);
 
     Limits m_limits;
     QString m_accepted; // the last text that was a number within the limits
+    std::optional<State> m_beforeEntry;
 };

@@ -2,7 +2,7 @@
 
 #include "common/Color.h"
 
-class Form1;
+#include <span>
 
 struct ColorTheme {
     Color canvas;
@@ -16,4 +16,16 @@ struct ColorTheme {
 
 inline constexpr ColorTheme greenTheme{0x80FF80, 0xC0FFC0, 0x80FF80, 0x008000, 0x008000, 0x008000, 0x00FF00};
 
-void applyColorTheme(Form1 &window, const ColorTheme &theme);
+// A window or a control that colours itself from a theme.
+class Themed
+{
+public:
+    virtual void setThemeColors(const ColorTheme &theme) = 0;
+
+protected:
+    ~Themed() = default;
+};
+
+// Colours the targets in their order: the canvas, the sheet panel, the tool palette, the data
+// panel, the catalogue panel and the selection handles.
+void applyColorTheme(const ColorTheme &theme, std::span<Themed *const> targets);

@@ -21,12 +21,12 @@ QString flags(const QList<QAbstractButton *> &buttons)
 }
 
 // The ribbon's seven buttons, then the data panel's six from left to right.
-QString availability(const Form1 &window)
+QString availability(const RunningDesigner &app)
 {
     QList<QAbstractButton *> ribbon;
     for (const char *caption : {"&New", "&Open", "&Save", "&Save As", "&Printer", "&Grid", "&Label"})
-        ribbon << findButton(window.MyRibbonBar(), caption);
-    const Form4 &data = *window.form4;
+        ribbon << findButton(app.window.MyRibbonBar(), caption);
+    const Form4 &data = app.data;
     return flags(ribbon) + ' ' +
            flags({data.PushButton1, data.PushButton2, data.PushButton3, data.PushButton4, data.PushButton6,
                   data.PushButton5});
@@ -34,7 +34,7 @@ QString availability(const Form1 &window)
 
 void loadRecords(RunningDesigner &app, int count)
 {
-    app.window.form4->dataGrid->setRows(QList<QStringList>(count + 1, {"", "field"}));
+    app.project.records().setRows(QList<QStringList>(count + 1, {"", "field"}));
 }
 
 } // namespace
@@ -54,17 +54,18 @@ private slots:
         row("Save", "1100000 100001"); // disabled at the start
         row("New", "1110011 100001");
         row("New!", "1110011 100001");
-        row("New,Save", "1100111 100011");
+        row("New,Save", "1110111 100011"); // Save stays on for the edits to come
         row("Open", "1101111 100011");
         row("Open!", "1101111 100011");
-        row("Open,Save As", "1100111 100001");
+        row("Open,Save As", "1110111 100001");
+        row("Open,Save As,Save", "1110111 100011");
         row("Open,Save As!", "1101111 100001");
         row("Open,New", "1110011 100001");
         row("New,01283,Save", "1110011 100001");
         row("New,01283,Open", "1110011 100001");
         row("New,Open,01283,New", "1101111 100011");
         row("New,Open,01283,Save As", "1101111 100011");
-        row("New,01283,01278,Save", "1100111 100011");
+        row("New,01283,01278,Save", "1110111 100011");
     }
     void availabilityFollowsTheCommands()
     {
@@ -78,7 +79,7 @@ private slots:
             else
                 app.click(findButton(app.window.MyRibbonBar(), '&' + step.remove('!')));
         }
-        QTEST(availability(app.window), "expected");
+        QTEST(availability(app), "expected");
     }
 
     void projectCommandsNeedTheDefaultSheet()
@@ -88,10 +89,10 @@ private slots:
         app.clickSheet("01283");
         app.dialogs.file = app.documents.filePath("other.bar");
         for (CommandId id : {CommandId::New, CommandId::Open, CommandId::Save, CommandId::SaveAs}) {
-            app.window.CommandBars->action(id)->setEnabled(true);
+            app.commands.action(id)->setEnabled(true);
             app.run(id);
         }
-        Form4 &data = *app.window.form4;
+        Form4 &data = app.data;
         data.setEnabledButtons(Form4::New | Form4::Open | Form4::SaveAs);
         for (QToolButton *button : {data.PushButton2, data.PushButton3, data.PushButton6})
             button->click();
@@ -106,7 +107,7 @@ private slots:
                  ":] :]   Click on the label list.Click on the 01278 label BEFORE OPENING a project file   [: [:",
                  ":] :] Click on the label list.Click on the 01278 label BEFORE SAVING AS... a project file [: [:"}));
         QVERIFY(app.design.find(text1));
-        QCOMPARE(app.window.TabStrip1->tabText(0), "labels");
+        QCOMPARE(app.tabStrip.tabText(0), "labels");
     }
 
     void onlyAConfirmedDialogDiscardsAnything()
@@ -119,13 +120,13 @@ private slots:
         QCOMPARE(app.dialogs.takeMessages(),
                  QStringList(2, "You are about to close the project, do you agree?labels"));
         QVERIFY(app.design.find(text1));
-        QCOMPARE(app.window.form4->dataGrid->rowCount(), 4);
+        QCOMPARE(app.project.records().rowCount(), 4);
 
         app.dialogs.file = app.documents.filePath("box.barcode.bar");
         app.run(CommandId::New);
         QVERIFY(app.design.elements().empty() && app.canvas.children().isEmpty());
-        QCOMPARE(app.window.form4->dataGrid->rowCount(), 1);
-        QCOMPARE(app.window.TabStrip1->tabText(0), "box");
+        QCOMPARE(app.project.records().rowCount(), 1);
+        QCOMPARE(app.tabStrip.tabText(0), "box");
     }
 
     void printerChecksInOrder_data()
@@ -157,7 +158,7 @@ private slots:
         app.panel.setpanelfield(app.panel.superior, topMargin);
         app.run(CommandId::Printer);
         QCOMPARE(app.dialogs.takeMessages(), QStringList{message});
-        QVERIFY(!app.window.form9->isVisible());
+        QVERIFY(!app.splash.isVisible());
     }
 
     void noSplashStaysWithoutAPreview()
@@ -170,7 +171,7 @@ private slots:
         app.panel.setpanelfield(app.panel.superior, "-0,5"); // rounds to zero and passes
         app.run(CommandId::Printer);
         QCOMPARE(app.dialogs.takeMessages(), QStringList());
-        QVERIFY(!app.window.form9->isVisible());
+        QVERIFY(!app.splash.isVisible());
         QTRY_VERIFY(!app.panel.visibleRegion().isEmpty());
     }
 
@@ -178,7 +179,7 @@ private slots:
     {
         RunningDesigner app;
         BackstageView *view = app.window.MyRibbonBar()->backstageView();
-        QSignalSpy executed(app.window.CommandBars, &CommandBarManager::executed);
+        QSignalSpy executed(&app.commands, &CommandBarManager::executed);
         app.click(app.window.MyRibbonBar()->systemButton());
         QCOMPARE(view->geometry(), app.window.rect());
         app.click(findButton(view, "Help"));
@@ -202,10 +203,10 @@ private slots:
         app.window.shapema();
         app.clickCanvas({20, 20});
         app.dialogs.file = app.documents.filePath("other.bar");
-        const QString before = availability(app.window);
+        const QString before = availability(app);
         for (Qt::Key key : {Qt::Key_N, Qt::Key_O, Qt::Key_S, Qt::Key_X, Qt::Key_C, Qt::Key_V})
             app.press(key, Qt::ControlModifier);
-        QCOMPARE(availability(app.window), before);
+        QCOMPARE(availability(app), before);
         QCOMPARE(app.design.elements().size(), 1);
 
         QLineEdit *box = app.catalogue.UlvoVistaTextBox1;

@@ -42,6 +42,8 @@ private slots:
         row("UPC-A", 8, "03600029145", "UPC-A:036000291452");
         row("Interleaved 2 of 5", 17, "12345678", "I2/5:12345678");
         row("ITF-14", 21, "1540014128876", "I2/5:15400141288763");
+        row("ITF-14 with its check digit", 21, "15400141288763", "I2/5:15400141288763");
+        row("SCC-14 with its check digit", 20, "15400141288763", "CODE-128:0115400141288763");
         row("GS1-128", 7, "(01)09501101530003", "CODE-128:0109501101530003");
         row("bare GS1-128", 7, "0109501101530003", "CODE-128:0109501101530003");
         row("QR", 25, "https://example.org/1", "QR-Code:https://example.org/1");
@@ -121,6 +123,11 @@ private slots:
         QTest::newRow("wrong check digit") << 10 << "5901234123450";
         QTest::newRow("an EAN-13 number in EAN-8") << 11 << "590123412345";
         QTest::newRow("no data is not padded to zeros") << 10 << "";
+        QTest::newRow("GS1-128, wrong GTIN check digit") << 7 << "(01)09501101530004";
+        QTest::newRow("bare GS1-128, wrong GTIN check digit") << 7 << "0109501101530004";
+        QTest::newRow("SCC-14, wrong check digit") << 20 << "15400141288760";
+        QTest::newRow("ITF-14, wrong check digit") << 21 << "15400141288760";
+        QTest::newRow("SCC-14, too long") << 20 << "154001412887630";
         QTest::newRow("unknown type") << 30 << "123456";
         QTest::newRow("negative type") << -1 << "123456";
     }

@@ -50,6 +50,19 @@ private slots:
         QCOMPARE(factors(app.canvas), "1 1");
     }
 
+    void followsTheProjectsLook()
+    {
+        RunningDesigner app;
+        app.project.setCanvasSize({1500, 750});
+        app.project.setCanvasPosition({150, 300});
+        app.project.setRadio(0);
+        app.project.setGrid(false);
+        app.canvas.setPicture({});
+        QCOMPARE(app.canvas.geometry(), QRect(10, 20, 100, 50));
+        QCOMPARE(app.canvas.mask(), QRegion(0, 0, 100, 50));
+        QCOMPARE(dotCount(app.canvas), 0);
+    }
+
     void aResizeOnlyRaisesSmallFonts()
     {
         RunningDesigner app;
@@ -82,12 +95,12 @@ private slots:
         RunningDesigner app;
         insertAt(app.design, ElementKind::Shape, {0, 0, 600, 600});
         const auto cornerShowsTheShape = [&] {
-            return app.window.Picture1->grab().toImage().pixelColor(app.canvas.pos()).lightness() < 128;
+            return app.host.grab().toImage().pixelColor(app.canvas.pos()).lightness() < 128;
         };
         QVERIFY(!cornerShowsTheShape());
 
-        app.click(app.window.form3->optTools[Form3::Label]);
-        app.click(app.window.form3->optTools[Form3::Grid]);
+        app.click(app.palette.optTools[Form3::Label]);
+        app.click(app.palette.optTools[Form3::Grid]);
         QVERIFY(cornerShowsTheShape());
         QCOMPARE(dotCount(app.canvas), 0);
 
@@ -119,7 +132,7 @@ private slots:
         RunningDesigner app;
         const QImage empty = app.canvas.grab().toImage();
         app.handles.setHandleMask(5);
-        app.click(findButton(app.window.form3, QTest::currentDataTag()));
+        app.click(findButton(&app.palette, QTest::currentDataTag()));
 
         Element element = *app.design.find({kind, 1});
         QTEST(boundsOf(element), "bounds");

@@ -73,8 +73,8 @@ private slots:
                      {"Label18", panel.Label18->text()},
                      {"canvasHeight", singleText(app.canvas.Height())},
                      {"canvasWidth", singleText(app.canvas.Width())},
-                     {"savedScaleWidth", app.catalogue.savedScaleWidth()},
-                     {"savedScaleHeight", app.catalogue.savedScaleHeight()}},
+                     {"savedScaleWidth", app.project.savedScaleWidth()},
+                     {"savedScaleHeight", app.project.savedScaleHeight()}},
                     row);
         QCOMPARE(panel.Label20->text(), row["labelsPerSheet"]);
         QVERIFY(panel.fits() && !panel.isCovered() && !panel.Frame1->isHidden() && app.isCanvasCentred());

@@ -123,8 +123,9 @@ private slots:
 
         app.clickCanvas({320, 40}, Qt::RightButton);
         QCOMPARE(app.rowText("Name"), "Image(1)");
-        app.press(Qt::Key_Delete);
-        QVERIFY(!app.design.find(shape1) && app.design.find(image1) && app.design.find(text1));
+        app.press(Qt::Key_Delete); // the element that the inspector shows goes, not the one with the handles
+        QVERIFY(app.design.find(shape1) && !app.design.find(image1) && app.design.find(text1));
+        QVERIFY(!app.handles.attached() && app.grid.category().rows.isEmpty());
     }
 
     void deletesTheElementWithTheHandles_data() { addKindRows(); }

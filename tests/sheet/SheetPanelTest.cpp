@@ -11,7 +11,7 @@ namespace {
 struct OpenPanel : RunningDesigner {
     OpenPanel()
     {
-        window.DockingPaneManager.showPane(PaneId::Dimensions);
+        showPane("Dimensions Labels");
         panel.uncover();
     }
 
@@ -28,7 +28,29 @@ private slots:
     void theCoverExplainsItself()
     {
         RunningDesigner app;
-        app.window.DockingPaneManager.showPane(PaneId::Dimensions);
+        app.showPane("Dimensions Labels");
+        app.click(app.panel.Image3);
+        QCOMPARE(app.dialogs.takeMessages(), QStringList{sheetNotPicked});
+    }
+
+    void theCoverComesBackOnTop_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("New") << int(CommandId::New);
+        QTest::newRow("Open") << int(CommandId::Open);
+    }
+    void theCoverComesBackOnTop()
+    {
+        QFETCH(int, command);
+        RunningDesigner app;
+        app.showPane("Dimensions Labels");
+        app.clickSheet("01283");
+        app.clickSheet("01278");
+        app.dialogs.file = app.documents.filePath("other.bar");
+        app.run(CommandId(command));
+        QVERIFY(app.panel.isCovered());
+        app.dialogs.takeMessages();
+
         app.click(app.panel.Image3);
         QCOMPARE(app.dialogs.takeMessages(), QStringList{sheetNotPicked});
     }
@@ -52,6 +74,20 @@ private slots:
         QCOMPARE(app.dialogs.takeMessages(), QStringList());
     }
 
+    void aLoadWritesItsTextsThroughTheFields()
+    {
+        RunningDesigner app;
+        const SheetPanelTexts texts{"13", "5", "21,2", "38", "10,7", "10", "0", "0"};
+        app.project.replacePanelTexts(texts);
+        QVERIFY(app.sheet == SheetGeometry({212, 380, 2756, 1900, 214, 200, 13, 5, 10, 10.7, 10, 0, 0}));
+        QStringList shown;
+        for (const SheetField *field : app.panel.fields())
+            shown << field->text();
+        QCOMPARE(shown.join(' '), "13 5 21,2 38 10,7 10 0 0");
+        QVERIFY(app.project.panelTexts() == texts);
+        QCOMPARE(singleText(app.canvas.Height()), "1201,89");
+    }
+
     void gapsRecentreTheLabels()
     {
         OpenPanel app;
@@ -62,16 +98,42 @@ private slots:
         QCOMPARE(app.sheet.leftMargin, 7.1);
         QCOMPARE(app.panel.Izquierdo->text(), "7,1");
 
-        // These two fields change the panel only.
-        const SheetGeometry before = app.sheet;
-        app.type(app.panel.Izquierdo, "8");
         app.type(app.panel.vertical, "0,5");
-        QVERIFY(app.sheet == before);
-
         app.press(Qt::Key_Up);
         QCOMPARE(app.sheet.verticalGap, 1);
         QCOMPARE(app.sheet.topMargin, 4);
         QCOMPARE(app.panel.superior->text(), "4");
+    }
+
+    // What the panel shows is what gets printed.
+    void everyEditReachesTheGeometry_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("keys"); // "-" alone steps the spinner down
+        QTest::addColumn<double>("leftMargin");
+        QTest::addColumn<double>("topMargin");
+        QTest::addColumn<double>("verticalGap");
+        QTest::newRow("left margin typed") << 5 << "8" << 8.0 << 6.0 << 0.0;
+        QTest::newRow("left margin spun") << 5 << "-" << -1.0 << 6.0 << 0.0;
+        QTest::newRow("vertical gap typed") << 7 << "0,5" << 0.0 << 5.0 << 0.5;
+    }
+    void everyEditReachesTheGeometry()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, keys);
+        OpenPanel app;
+        SheetField *target = app.panel.fields()[field];
+        if (keys == "-") {
+            target->edit->setFocus();
+            app.press(Qt::Key_Down);
+        } else {
+            app.type(target, keys);
+        }
+        QTEST(app.sheet.leftMargin, "leftMargin");
+        QTEST(app.sheet.topMargin, "topMargin");
+        QTEST(app.sheet.verticalGap, "verticalGap");
+        QCOMPARE(app.panel.superior->text(), numberText(app.sheet.topMargin));
+        QCOMPARE(app.dialogs.takeMessages(), QStringList());
     }
 
     void theIndicatorShowsTheLastTest()
@@ -115,43 +177,61 @@ private slots:
         QCOMPARE(app.dialogs.takeMessages(), QStringList());
     }
 
+    // Typed key by key, each key of a refused entry has reacted; none of them may stay in force.
     void refusesAnEntry_data()
     {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("typed"); // else pasted
         QTest::addColumn<QString>("message");
-        QTest::newRow("negative height") << 2 << "-5"
-                                         << "You cannot enter a numeric value lower than 0";
-        QTest::newRow("negative width") << 3 << "-0,1"
-                                        << "You cannot enter a numeric value lower than 0";
-        QTest::newRow("empty height") << 2 << ""
-                                      << "You must enter a numeric value";
-        QTest::newRow("letters in a margin") << 4 << "six"
-                                             << "You must enter a numeric value";
-        QTest::newRow("half a row") << 0 << "2,5"
-                                    << "You must enter a whole number";
-        QTest::newRow("too many columns") << 1 << "101"
-                                          << "You must enter a numeric value between 0 and 100";
+        const QString lowerThanZero = "You cannot enter a numeric value lower than 0";
+        const QString notANumber = "You must enter a numeric value";
+        const QString notWhole = "You must enter a whole number";
+        const QString beyond100 = "You must enter a numeric value between 0 and 100";
+        QTest::newRow("negative height") << 2 << "-5" << false << lowerThanZero;
+        QTest::newRow("negative width") << 3 << "-0,1" << false << lowerThanZero;
+        QTest::newRow("empty height") << 2 << "" << false << notANumber;
+        QTest::newRow("letters in a margin") << 4 << "six" << false << notANumber;
+        QTest::newRow("half a row") << 0 << "2,5" << false << notWhole;
+        QTest::newRow("too many columns") << 1 << "101" << false << beyond100;
+        QTest::newRow("150 rows typed") << 0 << "150" << true << beyond100;
+        QTest::newRow("2,5 rows typed") << 0 << "2,5" << true << notWhole;
+        QTest::newRow("101 columns typed") << 1 << "101" << true << beyond100;
+        QTest::newRow("a height of 10 m typed")
+            << 2 << "10000" << true << "You must enter a numeric value between 0 and 9999";
     }
     void refusesAnEntry()
     {
         QFETCH(int, field);
         QFETCH(QString, text);
+        QFETCH(bool, typed);
         QFETCH(QString, message);
         OpenPanel app;
         SheetField *target = app.panel.fields()[field];
         const QString previous = target->text();
         const SheetGeometry before = app.sheet;
         const QSize canvasSize = app.canvas.size();
+        const SheetPanelTexts texts = app.project.panelTexts();
+        const CanvasLook look = app.project.canvas();
 
-        app.type(target, "");
-        QApplication::clipboard()->setText(text);
-        app.press(Qt::Key_V, Qt::ControlModifier);
+        if (typed) {
+            target->edit->setFocus();
+            target->edit->selectAll();
+            QTest::keyClicks(target->edit, text);
+        } else {
+            app.type(target, "");
+            QApplication::clipboard()->setText(text);
+            app.press(Qt::Key_V, Qt::ControlModifier);
+        }
         app.press(Qt::Key_Tab);
         QCOMPARE(app.dialogs.takeMessages(), QStringList{message});
         QCOMPARE(target->text(), previous);
         QVERIFY(app.sheet == before);
         QCOMPARE(app.canvas.size(), canvasSize);
+        QVERIFY(app.project.panelTexts() == texts);
+        QVERIFY(app.project.canvas() == look);
+        QCOMPARE(target->spinner.value, previous.toInt()); // the next step starts from the field's number
+        QVERIFY(app.panel.fits());
     }
 
     void aPointIsNeverReadAsGrouping()

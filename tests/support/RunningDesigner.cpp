@@ -4,7 +4,8 @@
 
 RunningDesigner::RunningDesigner(Start start)
 {
-    window.Load(documents.path());
+    if (!window.Load(documents.path()))
+        qFatal("The designer did not start: %s", qPrintable(dialogs.takeMessages().join(' ')));
     window.setWindowState(Qt::WindowNoState); // the offscreen platform's screen is too small
     window.resize(1400, 1000);
     window.show();
@@ -59,9 +60,15 @@ void RunningDesigner::type(QLineEdit *field, const QString &text)
         QTest::keyClick(window.windowHandle(), character.toLatin1());
 }
 
+void RunningDesigner::showPane(const QString &title) const
+{
+    pane(title).show();
+    pane(title).raise();
+}
+
 bool RunningDesigner::isCanvasCentred() const
 {
-    return (canvas.geometry().center() - window.Picture1->rect().center()).manhattanLength() <= 2;
+    return (canvas.geometry().center() - host.rect().center()).manhattanLength() <= 2;
 }
 
 QAbstractButton *findButton(const QWidget *parent, const QString &caption)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Form1.h"
+#include "canvas/Form3.h"
+#include "canvas/SelectionFrame.h"
 #include "canvas/stretch.h"
 #include "catalogue/CatalogueList.h"
 #include "catalogue/Form6.h"
@@ -8,18 +10,31 @@
 #include "platform/CommandBarManager.h"
 #include "platform/FlatEdit.h"
 #include "platform/InspectorGrid.h"
-#include "platform/SelectionFrame.h"
+#include "print/Form9.h"
+#include "project/Project.h"
 #include "sheet/Form2.h"
 #include "support/DesignHelpers.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
+#include <QDockWidget>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 inline const QString sheetNotPicked =
     ":] :]   Before changing the DIMENSIONS of the MAIN LABEL you MUST FINISH your MAIN DESIGN and SELECT an "
     "available LABEL in the LIST OF LABELS from 01283 to 02420   [: [:";
+
+// The one part of a window of that type, or of that name.
+template <class Part>
+Part &partOf(const QWidget &window, const QString &name = {})
+{
+    Part *part = window.findChild<Part *>(name, Qt::FindChildrenRecursively);
+    if (!part)
+        qFatal("The window has no %s %s", Part::staticMetaObject.className(), qPrintable(name));
+    return *part;
+}
 
 // The program, started and on screen, in a documents folder of its own. Mouse and keys go through
 // the window, so they reach whichever control a user's would.
@@ -28,7 +43,7 @@ struct RunningDesigner {
 
     explicit RunningDesigner(Start start = WithNewProject);
 
-    void run(CommandId id) { window.CommandBars->execute(id); }
+    void run(CommandId id) { commands.execute(id); }
     void clickSheet(const QString &reference);
 
     void click(QWidget *widget, QPoint position, Qt::MouseButton button = Qt::LeftButton);
@@ -46,18 +61,28 @@ struct RunningDesigner {
     // Replaces the field's text, key by key.
     void type(QLineEdit *field, const QString &text);
 
+    QDockWidget &pane(const QString &title) const { return partOf<QDockWidget>(window, title); }
+    void showPane(const QString &title) const;
+
     QString rowText(const QString &caption) const { return std::get<QString>(grid.FindItem(caption)->value); }
     bool isCanvasCentred() const;
 
     ScriptedDialogs dialogs;
     QTemporaryDir documents;
-    Form1 window;
-    Design &design = window.design;
-    SheetGeometry &sheet = window.sheet;
-    stretch &canvas = *window.picture2;
-    SelectionFrame &handles = *window.sizer1;
-    Form2 &panel = *window.form2;
-    Form6 &catalogue = *window.form6;
+    Project project;
+    Form1 window{project};
+    Design &design = project.design();
+    SheetGeometry &sheet = project.sheet();
+    CommandBarManager &commands = partOf<CommandBarManager>(window);
+    QWidget &host = partOf<QWidget>(window, "Picture1");
+    QTabBar &tabStrip = partOf<QTabBar>(window, "TabStrip1");
+    stretch &canvas = partOf<stretch>(window);
+    SelectionFrame &handles = partOf<SelectionFrame>(window);
+    Form2 &panel = partOf<Form2>(window);
+    Form3 &palette = partOf<Form3>(window);
+    Form4 &data = partOf<Form4>(window);
+    Form6 &catalogue = partOf<Form6>(window);
+    Form9 &splash = partOf<Form9>(window);
     InspectorGrid &grid = *catalogue.PropertyGrid1;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/SelectionFrame.h"
+#include "canvas/SelectionFrame.h"
 
 #include "common/Units.h"
 

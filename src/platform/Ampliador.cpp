@@ -1,4 +1,4 @@
-#include "canvas/Ampliador.h"
+#include "platform/Ampliador.h"
 
 #include "common/Rounding.h"
 #include "platform/Dialogs.h"

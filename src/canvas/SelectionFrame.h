@@ -1,13 +1,14 @@
 #pragma once
 
 #include "canvas/Design.h"
+#include "themes/ColorTheme.h"
 
 #include <QWidget>
 
 // The handles with which one element is moved and resized: eight around a box, one on each end of a
 // line. It lies on the canvas's parent, so that the label's edge cuts no handle off, and takes the
 // mouse only on the handles. All points are canvas twips.
-class SelectionFrame : public QWidget
+class SelectionFrame : public QWidget, public Themed
 {
     Q_OBJECT
 
@@ -26,6 +27,7 @@ public:
 
     Color handleColor() const { return m_handleColor; }
     void setHandleColor(Color color);
+    void setThemeColors(const ColorTheme &theme) override { setHandleColor(theme.handles); }
 
     // Whether, and with which key, the attached element may be deleted while the canvas has the focus.
     QString deleteKey = "Del";

@@ -1,4 +1,4 @@
-#include "canvas/Ampliador.h"
+#include "platform/Ampliador.h"
 
 #include "support/ScriptedDialogs.h"
 
