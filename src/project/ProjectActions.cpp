@@ -28,11 +28,6 @@ void fillFrom(Project &project, const ProjectContent &content)
         project.records().setRows({QStringList{QString()} + content.fieldNames});
 }
 
-QString savedMainPath(const Project &project, const QString &fileName)
-{
-    return QDir(projectFolder(project.state().root)).filePath(fileName);
-}
-
 } // namespace
 
 std::variant<PickedProject, QString> pickedProject(const QString &path)
@@ -46,15 +41,20 @@ std::variant<PickedProject, QString> pickedProject(const QString &path)
     return PickedProject{picked.dir().filePath(fileName), fileName};
 }
 
+bool projectFilesExist(const QString &root, const PickedProject &picked)
+{
+    return std::ranges::any_of(projectFiles, [&](ProjectFile file) {
+        return QFileInfo::exists(file == ProjectFile::Main ? picked.mainPath
+                                                           : companionPath(root, file, picked.fileName));
+    });
+}
+
+// A save writes the main file into the project folder, wherever it was picked.
 bool overwritesOtherProject(const Project &project, const PickedProject &picked)
 {
-    if (picked.fileName == project.state().fileName)
-        return false;
-    if (QFileInfo::exists(picked.mainPath) || QFileInfo::exists(savedMainPath(project, picked.fileName)))
-        return true;
-    return std::ranges::any_of(projectFiles, [&](ProjectFile file) {
-        return QFileInfo::exists(companionPath(project.state().root, file, picked.fileName));
-    });
+    const QString root = project.state().root;
+    const QString saved = companionPath(root, ProjectFile::Main, picked.fileName);
+    return picked.fileName != project.state().fileName && projectFilesExist(root, {saved, picked.fileName});
 }
 
 QString otherProjectQuestion(const PickedProject &picked)
@@ -121,6 +121,8 @@ std::optional<QString> saveProjectAs(Project &project, const PickedProject &pick
 {
     if (auto failure = saveProject(project, {picked.fileName, replaceWorkbook}, writer))
         return failure;
+    if (project.fieldList().isEmpty())
+        project.records().clear();
     project.setFileName(picked.fileName);
     return std::nullopt;
 }

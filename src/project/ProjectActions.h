@@ -18,7 +18,9 @@ struct PickedProject {
 // ".bar".
 std::variant<PickedProject, QString> pickedProject(const QString &path);
 
-// Whether files of another project than the open one would be replaced.
+// Whether any of the seven files that New would make exists already.
+bool projectFilesExist(const QString &root, const PickedProject &picked);
+// Whether a save would replace files of another project than the open one.
 bool overwritesOtherProject(const Project &project, const PickedProject &picked);
 QString otherProjectQuestion(const PickedProject &picked);
 
@@ -42,6 +44,6 @@ struct Opened {
 Opened openProject(Project &project, const QString &mainPath);
 
 // Saves into the working folders under the picked file name, wherever it was picked, and names
-// the project after it once everything was written.
+// the project after it once everything was written. The grid keeps no header of another project.
 std::optional<QString> saveProjectAs(Project &project, const PickedProject &picked, bool replaceWorkbook,
                                      const WorkbookWriter &writer);

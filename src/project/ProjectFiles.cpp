@@ -11,8 +11,8 @@ ProjectFile fileOf(ElementKind kind)
 
 QString companionPath(const QString &root, ProjectFile file, const QString &fileName)
 {
-    static constexpr std::array folders{"005", "000", "001", "002", "003", "", "004"};
-    return QDir(projectFolder(root)).filePath(QString(folders[static_cast<size_t>(file)]) + '/' + fileName);
+    static constexpr std::array folders{"005", "000", "001", "002", "003", ".", "004"};
+    return QDir::cleanPath(projectFolder(root) + '/' + folders[static_cast<size_t>(file)] + '/' + fileName);
 }
 
 std::array<QString, projectFiles.size()> projectPaths(const ProjectState &state)

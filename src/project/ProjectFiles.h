@@ -30,7 +30,7 @@ inline const QByteArray &textOf(const ProjectTexts &texts, ProjectFile file)
     return texts[static_cast<size_t>(file)];
 }
 
-// Where a file other than the main file lies.
+// Where a file lies in the working folders; the main file is saved into the project folder.
 QString companionPath(const QString &root, ProjectFile file, const QString &fileName);
 
 // Where the save puts the main file and all the others.

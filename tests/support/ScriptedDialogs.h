@@ -24,8 +24,16 @@ public:
         m_messages << text;
         return answer;
     }
-    std::optional<QString> openFile(const FileRequest &) override { return file; }
-    std::optional<QString> saveFile(const FileRequest &) override { return file; }
+    std::optional<QString> openFile(const FileRequest &request) override
+    {
+        lastRequest = request;
+        return file;
+    }
+    std::optional<QString> saveFile(const FileRequest &request) override
+    {
+        lastRequest = request;
+        return file;
+    }
     std::optional<Color> pickColor(Color) override { return color; }
     std::optional<FontValue> pickFont(const FontValue &) override { return font; }
 
@@ -34,6 +42,7 @@ public:
     std::optional<Color> color;
     std::optional<FontValue> font;
     QString lastTitle;
+    FileRequest lastRequest;
 
 private:
     QStringList m_messages;
