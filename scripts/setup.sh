@@ -3,7 +3,7 @@
 PROGRAM_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libzint-dev
                   fonts-dejavu-core libxlsxwriter-dev libzip-dev libexpat1-dev)
 TEST_PACKAGES=(zbar-tools libzxing-dev zlib1g-dev libreoffice-calc-nogui poppler-utils cups
-               printer-driver-cups-pdf)
+               printer-driver-cups-pdf clang-14 libclang-rt-14-dev)
 
 install_missing() {
     local package missing=() as_root=()

@@ -1,6 +1,7 @@
 #include "data/ProjectWorkbook.h"
 
 #include "data/WorkbookWriter.h"
+#include "project/ProjectFiles.h"
 #include "project/Project.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ ReadResult<SheetRecords> readProjectSheet(const Project &project, const std::opt
 
 QString workbookPath(const ProjectState &state)
 {
-    return QDir(state.root).filePath("Excel/" + state.name + ".xlsx");
+    return workbookPath(state.root, state.name);
 }
 
 bool workbookExists(const ProjectState &state)

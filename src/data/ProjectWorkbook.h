@@ -10,7 +10,7 @@
 class Project;
 struct ProjectState;
 
-// The project's workbook: in the folder "Excel" of the working root, named after the project.
+// The open project's workbook (see workbookPath in project/ProjectFiles.h).
 QString workbookPath(const ProjectState &state);
 
 // Whether anything is at the workbook's path: a save then asks before replacing it.

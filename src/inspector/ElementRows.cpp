@@ -1,10 +1,10 @@
 #include "inspector/ElementRows.h"
 
+#include "canvas/PictureFile.h"
 #include "common/Rounding.h"
 #include "platform/BarcodeSymbol.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace {
 
@@ -101,15 +101,10 @@ void takeSizeOfUnstretchedPicture(ImageRecord &image)
 
 Verdict loadPicture(ImageRecord &image, const QString &path)
 {
-    QImage picture;
-    if (!path.isEmpty()) {
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(true);
-        reader.setAutoTransform(true);
-        if (!QFileInfo(path).isFile() || !reader.read(&picture))
-            return Refusal{"The picture file cannot be read: " + path};
-    }
-    image.picture = picture;
+    const std::optional<QImage> picture = path.isEmpty() ? std::optional(QImage()) : readPicture(path);
+    if (!picture)
+        return Refusal{"The picture file cannot be read: " + path};
+    image.picture = *picture;
     // A project finds its pictures again only by an absolute path.
     image.picturePath = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
     takeSizeOfUnstretchedPicture(image);

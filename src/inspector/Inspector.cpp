@@ -10,9 +10,12 @@ Inspector::Inspector(Design &design, InspectorGrid &grid, SelectionFrame &frame,
     connect(&grid, &InspectorGrid::valueChanged, this, &Inspector::applyproperty);
     connect(&frame, &SelectionFrame::geometryChanged, this, &Inspector::fillgrid);
     connect(&frame, &SelectionFrame::deleteRequested, this, &Inspector::delelement);
+    // Rows left on show would edit nothing, or an element inserted later under the same index.
     connect(&design, &Design::elementRemoved, this, [this](ElementId id) {
-        if (id == m_shown)
-            m_shown.reset();
+        if (id != m_shown)
+            return;
+        m_shown.reset();
+        m_grid.clear();
     });
 }
 

@@ -40,8 +40,10 @@ public:
 
     std::optional<QString> saveFile(const FileRequest &request) override
     {
+        const QFileDialog::Options options =
+            request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
         return picked(QFileDialog::getSaveFileName(QApplication::activeWindow(), request.title,
-                                                   request.folder, request.filter));
+                                                   request.folder, request.filter, nullptr, options));
     }
 
     std::optional<Color> pickColor(Color current) override

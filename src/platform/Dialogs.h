@@ -16,6 +16,7 @@ public:
         QString title;
         QString folder;
         QString filter;
+        bool confirmOverwrite = true; // false for callers that ask themselves
     };
 
     static constexpr const char *programTitle = "Quorvadine";

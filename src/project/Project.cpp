@@ -2,6 +2,7 @@
 
 #include "app/WorkingFolders.h"
 #include "common/Rounding.h"
+#include "project/ProjectFiles.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void Project::setWorkingRoot(const QString &root)
 void Project::setFileName(const QString &fileName)
 {
     m_state.fileName = fileName;
-    m_state.name = fileName.section(".bar", 0, 0, QString::SectionCaseInsensitiveSeps);
+    m_state.name = projectNameOf(fileName);
     emit stateChanged();
 }
 

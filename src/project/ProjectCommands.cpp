@@ -1,18 +1,25 @@
 #include "project/ProjectCommands.h"
 
+#include "app/WorkingFolders.h"
 #include "canvas/SelectionFrame.h"
 #include "catalogue/CataloguePanel.h"
 #include "data/DataPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/DockingPanes.h"
 #include "project/Project.h"
+#include "project/ProjectActions.h"
+#include "data/ProjectWorkbook.h"
+#include "data/WorkbookWriter.h"
 #include "sheet/SheetPanel.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 namespace {
 
-constexpr const char *projectFilter = "barcode files (*.bar);;All Archives (*)";
+void showFailure(const QString &text)
+{
+    Dialogs::instance().message(Dialogs::Icon::Error, Dialogs::programTitle, text);
+}
 
 } // namespace
 
@@ -45,7 +52,12 @@ void ProjectCommands::menusave()
 {
     if (!passesGuard(":] :] Click on the label list.The 01278 BEFORE SAVING a project file [: [:"))
         return;
-    saveProject();
+    m_panels.data.setEnabledButtons(DataPanel::workbookButtons | DataPanel::SaveAs);
+    // A design that was never named has no files to save into yet.
+    if (m_project.state().fileName.isEmpty())
+        return menusaveas();
+    if (!saveProject())
+        return;
     m_panels.window.buton3();
     m_panels.panes.showPane(PaneId::Excel);
 }
@@ -54,8 +66,9 @@ void ProjectCommands::menusaveas()
 {
     if (!passesGuard(":] :] Click on the label list.The 01278 BEFORE SAVCING AS... a project file [: [:"))
         return;
+    checkRootFolder(Entry::Ribbon);
     m_panels.data.setEnabledButtons(DataPanel::workbookButtons);
-    if (saveProjectAs("barcode file (*.bar);;All files (*)"))
+    if (saveProjectAs(Entry::Ribbon))
         m_panels.window.buton4();
 }
 
@@ -82,9 +95,10 @@ void ProjectCommands::panelSaveAs()
     if (!passesGuard(
             ":] :] Click on the label list.Click on the 01278 label BEFORE SAVING AS... a project file [: [:"))
         return;
+    checkRootFolder(Entry::Panel);
     m_panels.data.setEnabledButtons(DataPanel::workbookButtons | DataPanel::New | DataPanel::Open |
                                     DataPanel::SaveAs);
-    saveProjectAs("barcodes files (*.bar);;All files (*)");
+    saveProjectAs(Entry::Panel);
 }
 
 // Projects hold the design at the scale of the default sheet, so that sheet must be in force.
@@ -106,6 +120,7 @@ bool ProjectCommands::announceClosing() const
     return true;
 }
 
+// New empties the files it names, so it asks even about the open project's own.
 void ProjectCommands::createProject()
 {
     announceClosing();
@@ -113,44 +128,118 @@ void ProjectCommands::createProject()
     m_panels.handles.release();
     m_panels.window.enablepanels();
 
-    const std::optional<QString> path =
-        Dialogs::instance().saveFile({{}, m_project.state().mainFolder, projectFilter});
-    if (!path)
+    const QString folder = projectFolder(m_project.state().root);
+    if (!QFileInfo(folder).isDir() && QDir().mkpath(folder)) {
+        Dialogs::instance().message(Dialogs::Icon::None, Dialogs::programTitle,
+                                    "The project folder has been created inside the QuorvadineEx folder");
+    }
+    const std::optional<QString> path = pickFile(true, "barcode files (*.bar);;All Archives (*)");
+    const std::optional<PickedProject> picked = path ? pickProject(*path) : std::nullopt;
+    if (!picked)
         return;
-    m_project.clearData();
-    m_project.clearDesign();
-    nameProject(*path);
-    // TODO: create the project's empty files.
+    if (projectFilesExist(m_project.state().root, *picked) &&
+        !Dialogs::instance().question(otherProjectQuestion(*picked)))
+        return;
+    if (const std::optional<QString> failure = newProject(m_project, *picked))
+        showFailure(*failure);
 }
 
 void ProjectCommands::openProject()
 {
     m_panels.handles.release();
-    if (!Dialogs::instance().openFile({{}, m_project.state().mainFolder, projectFilter}))
+    const std::optional<QString> path = pickFile(false, "project files (*.bar);;All Archives (*)");
+    if (!path)
         return;
-    // TODO: read the project; only then replace the design and the data, and enable the panels.
-    Dialogs::instance().information("This version cannot read project files yet. Nothing was opened");
+    const Opened opened = ::openProject(m_project, *path);
+    if (opened.failure)
+        return showFailure(*opened.failure);
+    m_panels.data.setEnabledButtons(DataPanel::workbookButtons | DataPanel::New | DataPanel::Open |
+                                    DataPanel::SaveAs);
+    m_panels.window.enablepanels();
+    if (opened.missingPictures)
+        Dialogs::instance().information(*opened.missingPictures);
 }
 
-bool ProjectCommands::saveProjectAs(const QString &filter)
+// Gives whether the project was saved.
+bool ProjectCommands::saveProjectAs(Entry entry)
 {
+    m_dialogTitle = "Create project";
     const std::optional<QString> path =
-        Dialogs::instance().saveFile({"Create project", m_project.state().mainFolder, filter});
-    if (!path)
+        pickFile(true, entry == Entry::Ribbon ? "barcode file (*.bar);;All files (*)"
+                                              : "barcodes files (*.bar);;All files (*)");
+    const std::optional<PickedProject> picked = path ? pickProject(*path) : std::nullopt;
+    if (!picked)
         return false;
-    m_project.clearData();
-    nameProject(*path);
-    saveProject();
+    if (overwritesOtherProject(m_project, *picked) &&
+        !Dialogs::instance().question(otherProjectQuestion(*picked)))
+        return false;
+    const bool workbook = replaceWorkbook(picked->fileName);
+    if (const std::optional<QString> failure =
+            ::saveProjectAs(m_project, *picked, workbook, writeWorkbookFile)) {
+        showFailure(*failure);
+        return false;
+    }
+    showSaved(!workbook);
     return true;
 }
 
-void ProjectCommands::saveProject()
+bool ProjectCommands::saveProject()
 {
-    // TODO: write the project's files and its workbook.
-    Dialogs::instance().information("This version cannot write project files yet. Nothing was saved");
+    const QString fileName = m_project.state().fileName;
+    const bool workbook = replaceWorkbook(fileName);
+    if (const std::optional<QString> failure =
+            ::saveProject(m_project, {fileName, workbook}, writeWorkbookFile)) {
+        showFailure(*failure);
+        return false;
+    }
+    showSaved(!workbook);
+    return true;
 }
 
-void ProjectCommands::nameProject(const QString &path)
+void ProjectCommands::checkRootFolder(Entry entry) const
 {
-    m_project.setFileName(QFileInfo(path).fileName());
+    const QString root = m_project.state().root;
+    if (QFileInfo(root).isDir() || !QDir().mkpath(root))
+        return;
+    if (entry == Entry::Ribbon)
+        Dialogs::instance().information("The quorvadine folder has been created in my documents");
+    else
+        Dialogs::instance().message(Dialogs::Icon::None, Dialogs::programTitle,
+                                    "The QuorvadineEx folder has been created in my documents");
+}
+
+// Starts from the file that the dialog last gave, or else from the project folder.
+std::optional<QString> ProjectCommands::pickFile(bool saving, const QString &filter)
+{
+    const QString start = m_lastPath.isEmpty() ? projectFolder(m_project.state().root) : m_lastPath;
+    const Dialogs::FileRequest request{m_dialogTitle, start, filter, false};
+    const std::optional<QString> path =
+        saving ? Dialogs::instance().saveFile(request) : Dialogs::instance().openFile(request);
+    if (path)
+        m_lastPath = *path;
+    return path;
+}
+
+std::optional<PickedProject> ProjectCommands::pickProject(const QString &path) const
+{
+    const auto picked = pickedProject(path);
+    if (const auto *refusal = std::get_if<QString>(&picked)) {
+        Dialogs::instance().information(*refusal);
+        return std::nullopt;
+    }
+    return std::get<PickedProject>(picked);
+}
+
+// Its records would be lost, so the user is asked first.
+bool ProjectCommands::replaceWorkbook(const QString &fileName) const
+{
+    return !hasWorkbook(m_project, fileName) ||
+           Dialogs::instance().question(
+               replaceWorkbookQuestion(workbookPath(m_project.state().root, projectNameOf(fileName))));
+}
+
+void ProjectCommands::showSaved(bool workbookKept) const
+{
+    Dialogs::instance().information(workbookKept ? workbookKeptMessage(m_project.state().fileName)
+                                                 : "The data was saved correctly");
 }

@@ -8,6 +8,7 @@ class DockingPanes;
 class Project;
 class SelectionFrame;
 class SheetPanel;
+struct PickedProject;
 
 // What the project commands need of the main window: the availability of the commands after each
 // of them, and the panels that a project unlocks.
@@ -27,7 +28,7 @@ protected:
 };
 
 // New, Open, Save and Save As, from the ribbon and from the data panel. Nothing is discarded before
-// the user has confirmed the file dialog.
+// the user has confirmed the file dialog, and nothing is replaced unless the user has agreed.
 class ProjectCommands : public QObject
 {
 public:
@@ -55,14 +56,24 @@ public:
     void panelSaveAs();
 
 private:
+    enum class Entry { Ribbon, Panel };
+
     bool passesGuard(const QString &refusal) const;
     bool announceClosing() const;
     void createProject();
     void openProject();
-    bool saveProjectAs(const QString &filter);
-    void saveProject();
-    void nameProject(const QString &path);
+    bool saveProjectAs(Entry entry);
+    bool saveProject();
+    void checkRootFolder(Entry entry) const;
+
+    std::optional<QString> pickFile(bool saving, const QString &filter);
+    std::optional<PickedProject> pickProject(const QString &path) const;
+    bool replaceWorkbook(const QString &fileName) const;
+    void showSaved(bool workbookKept) const;
 
     Project &m_project;
     Panels m_panels;
+    // The one file dialog keeps the title and the name it was last given.
+    QString m_dialogTitle;
+    QString m_lastPath;
 };

@@ -63,8 +63,8 @@ private slots:
         row("Open,New", "1110011 100001");
         row("New,01283,Save", "1110011 100001");
         row("New,01283,Open", "1110011 100001");
-        row("New,Open,01283,New", "1101111 100011");
-        row("New,Open,01283,Save As", "1101111 100011");
+        row("New,Open,01283,New", "1101111 111011");
+        row("New,Open,01283,Save As", "1101111 111011");
         row("New,01283,01278,Save", "1110111 100011");
     }
     void availabilityFollowsTheCommands()

@@ -26,8 +26,16 @@ public:
         m_messages << text;
         return answer;
     }
-    std::optional<QString> openFile(const FileRequest &) override { return file; }
-    std::optional<QString> saveFile(const FileRequest &) override { return file; }
+    std::optional<QString> openFile(const FileRequest &request) override
+    {
+        lastRequest = request;
+        return file;
+    }
+    std::optional<QString> saveFile(const FileRequest &request) override
+    {
+        lastRequest = request;
+        return file;
+    }
     std::optional<Color> pickColor(Color) override { return color; }
     std::optional<FontValue> pickFont(const FontValue &) override { return font; }
     // Prints to the PDF file set here.
@@ -46,6 +54,7 @@ public:
     std::optional<QString> printFile;
     int offeredPages = 0; // by the last print dialog; 0 while none was shown
     QString lastTitle;
+    FileRequest lastRequest;
 
 private:
     QStringList m_messages;

@@ -1,0 +1,53 @@
+#include "project/FieldWriter.h"
+
+#include "common/NumberText.h"
+#include "common/Rounding.h"
+
+#include <cmath>
+
+namespace {
+
+// Halves to even, as the font size is kept to four decimals.
+double toFourDecimals(double value)
+{
+    const double scaled = value * 10000;
+    return (scaled - std::remainder(scaled, 1.0)) / 10000;
+}
+
+} // namespace
+
+QString truthText(bool value)
+{
+    return value ? "Verdadero" : "Falso";
+}
+
+FieldWriter &FieldWriter::length(double twips)
+{
+    return text(singleText(toSingle(twips)));
+}
+
+FieldWriter &FieldWriter::decimal(double value)
+{
+    return text(numberText(value));
+}
+
+FieldWriter &FieldWriter::whole(int value)
+{
+    return text(QString::number(value));
+}
+
+FieldWriter &FieldWriter::fontSize(double points)
+{
+    return text(numberText(toFourDecimals(points)));
+}
+
+FieldWriter &FieldWriter::truth(bool value)
+{
+    return text(truthText(value));
+}
+
+FieldWriter &FieldWriter::text(const QString &value)
+{
+    m_fields.append(value);
+    return *this;
+}

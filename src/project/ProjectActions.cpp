@@ -1,0 +1,120 @@
+#include "project/ProjectActions.h"
+
+#include "app/WorkingFolders.h"
+#include "project/ProjectReader.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr const char *extension = ".bar";
+
+void fillFrom(Project &project, const ProjectContent &content)
+{
+    for (const SheetRecord &sheet : content.sheets)
+        applySheetRecord(project, sheet);
+    Design &design = project.design();
+    for (const Element &element : content.elements) {
+        design.add(element);
+        const ElementId id = idOf(element);
+        if (id.kind == ElementKind::Text || id.kind == ElementKind::Barcode)
+            design.state(id.kind).isSelected = true;
+        if (id.kind == ElementKind::Text)
+            design.state(id.kind).selectedIndex = id.index;
+    }
+    project.setFieldList(content.fieldNames);
+    if (!content.fieldNames.isEmpty())
+        project.records().setRows({QStringList{QString()} + content.fieldNames});
+}
+
+} // namespace
+
+std::variant<PickedProject, QString> pickedProject(const QString &path)
+{
+    QFileInfo picked(path);
+    QString fileName = picked.fileName();
+    if (!fileName.endsWith(extension, Qt::CaseInsensitive))
+        fileName += extension;
+    if (projectNameOf(fileName).trimmed().isEmpty())
+        return QString("A project needs a name: type one before \".bar\"");
+    return PickedProject{picked.dir().filePath(fileName), fileName};
+}
+
+bool projectFilesExist(const QString &root, const PickedProject &picked)
+{
+    return std::ranges::any_of(projectFiles, [&](ProjectFile file) {
+        return QFileInfo::exists(file == ProjectFile::Main ? picked.mainPath
+                                                           : companionPath(root, file, picked.fileName));
+    });
+}
+
+// A save writes the main file into the project folder, wherever it was picked.
+bool overwritesOtherProject(const Project &project, const PickedProject &picked)
+{
+    const QString root = project.state().root;
+    const QString saved = companionPath(root, ProjectFile::Main, picked.fileName);
+    return picked.fileName != project.state().fileName && projectFilesExist(root, {saved, picked.fileName});
+}
+
+QString otherProjectQuestion(const PickedProject &picked)
+{
+    return QString("The project %1 already exists. Do you want to replace its files?")
+        .arg(projectNameOf(picked.fileName));
+}
+
+bool hasWorkbook(const Project &project, const QString &fileName)
+{
+    return QFileInfo::exists(workbookPath(project.state().root, projectNameOf(fileName)));
+}
+
+QString workbookKeptMessage(const QString &fileName)
+{
+    return QString("The project was saved. The workbook %1.xlsx was kept as it was.")
+        .arg(projectNameOf(fileName));
+}
+
+void closeProject(Project &project)
+{
+    project.clearDesign();
+    for (ElementKind kind : elementKinds)
+        project.design().state(kind) = KindState();
+    project.clearData();
+}
+
+std::optional<QString> newProject(Project &project, const PickedProject &picked)
+{
+    if (auto failure = createEmptyProject(project.state().root, picked.mainPath, picked.fileName))
+        return "The project was not created. " + *failure;
+    closeProject(project);
+    project.setFileName(picked.fileName);
+    return std::nullopt;
+}
+
+Opened openProject(Project &project, const QString &mainPath)
+{
+    auto read = readProject(mainPath, project.state().root);
+    if (auto *failure = std::get_if<QString>(&read))
+        return {*failure, std::nullopt};
+    const ProjectContent &content = std::get<ProjectContent>(read);
+    closeProject(project);
+    project.setFileName(QFileInfo(mainPath).fileName());
+    fillFrom(project, content);
+    if (content.missingPictures.isEmpty())
+        return {};
+    return {std::nullopt,
+            "The project was opened, but these pictures cannot be found; their images are shown "
+            "without them:\n" +
+                content.missingPictures.join('\n')};
+}
+
+std::optional<QString> saveProjectAs(Project &project, const PickedProject &picked, bool replaceWorkbook,
+                                     const WorkbookWriter &writer)
+{
+    if (auto failure = saveProject(project, {picked.fileName, replaceWorkbook}, writer))
+        return failure;
+    if (project.fieldList().isEmpty())
+        project.records().clear();
+    project.setFileName(picked.fileName);
+    return std::nullopt;
+}

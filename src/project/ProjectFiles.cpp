@@ -1,0 +1,35 @@
+#include "project/ProjectFiles.h"
+
+#include "app/WorkingFolders.h"
+
+#include <QDir>
+
+ProjectFile fileOf(ElementKind kind)
+{
+    return static_cast<ProjectFile>(static_cast<int>(kind));
+}
+
+QString companionPath(const QString &root, ProjectFile file, const QString &fileName)
+{
+    static constexpr std::array folders{"005", "000", "001", "002", "003", ".", "004"};
+    return QDir::cleanPath(projectFolder(root) + '/' + folders[static_cast<size_t>(file)] + '/' + fileName);
+}
+
+std::array<QString, projectFiles.size()> projectPaths(const ProjectState &state)
+{
+    std::array<QString, projectFiles.size()> paths;
+    for (ProjectFile file : projectFiles)
+        paths[static_cast<size_t>(file)] = companionPath(state.root, file, state.fileName);
+    paths[static_cast<size_t>(ProjectFile::Main)] = QDir(state.mainFolder).filePath(state.fileName);
+    return paths;
+}
+
+QString projectNameOf(const QString &fileName)
+{
+    return fileName.section(".bar", 0, 0, QString::SectionCaseInsensitiveSeps);
+}
+
+QString workbookPath(const QString &root, const QString &projectName)
+{
+    return QDir(root).filePath("Excel/" + projectName + ".xlsx");
+}

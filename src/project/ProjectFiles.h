@@ -1,0 +1,43 @@
+#pragma once
+
+#include "canvas/Element.h"
+#include "project/ProjectState.h"
+
+#include <QByteArray>
+
+#include <array>
+
+// The seven files of a project, in the order in which a save writes them. They all carry the
+// project's file name; the main file lies in the project folder or where it was opened from, each
+// other one in its own folder below the project folder.
+enum class ProjectFile { Text, Barcode, Image, Shape, Line, Main, FieldList };
+
+inline constexpr std::array projectFiles{ProjectFile::Text,     ProjectFile::Barcode, ProjectFile::Image,
+                                         ProjectFile::Shape,    ProjectFile::Line,    ProjectFile::Main,
+                                         ProjectFile::FieldList};
+
+// The contents of the seven files, by ProjectFile.
+using ProjectTexts = std::array<QByteArray, projectFiles.size()>;
+
+ProjectFile fileOf(ElementKind kind);
+
+inline QByteArray &textOf(ProjectTexts &texts, ProjectFile file)
+{
+    return texts[static_cast<size_t>(file)];
+}
+inline const QByteArray &textOf(const ProjectTexts &texts, ProjectFile file)
+{
+    return texts[static_cast<size_t>(file)];
+}
+
+// Where a file lies in the working folders; the main file is saved into the project folder.
+QString companionPath(const QString &root, ProjectFile file, const QString &fileName);
+
+// Where the save puts the main file and all the others.
+std::array<QString, projectFiles.size()> projectPaths(const ProjectState &state);
+
+// The name of a project is its file name up to ".bar", in any case.
+QString projectNameOf(const QString &fileName);
+
+// The project's workbook, named after the project.
+QString workbookPath(const QString &root, const QString &projectName);

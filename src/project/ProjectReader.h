@@ -1,0 +1,33 @@
+#pragma once
+
+#include "canvas/Element.h"
+#include "data/DataGrid.h"
+#include "project/ProjectFiles.h"
+#include "project/SheetRecord.h"
+
+#include <variant>
+#include <vector>
+
+// What the seven files of a project hold, read and checked before any of it reaches the design.
+struct ProjectContent {
+    QList<SheetRecord> sheets;     // the last one stands
+    std::vector<Element> elements; // kind by kind, each kind in the order of its file
+    FieldList fieldNames;
+    QStringList missingPictures; // stored paths that gave no picture
+};
+
+// What is wrong in which file; line 0 stands for the whole file.
+struct ProjectFault {
+    ProjectFile file;
+    int line;
+    QString what;
+};
+
+std::variant<ProjectContent, ProjectFault> parseProject(const ProjectTexts &texts);
+
+// Reads the main file at its path and the others from the project folder below the root, under
+// the same file name, and loads the pictures. Gives the message that says what failed and where.
+std::variant<ProjectContent, QString> readProject(const QString &mainPath, const QString &root);
+
+// Whether an image's stored path names a picture file, here or on the system it was saved on.
+bool namesPicture(const QString &picturePath);

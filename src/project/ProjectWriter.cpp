@@ -1,0 +1,138 @@
+#include "project/ProjectWriter.h"
+
+#include "app/WorkingFolders.h"
+#include "common/FileText.h"
+#include "project/ElementFiles.h"
+#include "project/FileBatch.h"
+#include "project/RecordText.h"
+#include "project/SheetRecord.h"
+
+#include <QDir>
+#include <QHash>
+
+namespace {
+
+QString withoutLineBreaks(QString name)
+{
+    return name.remove('\r').remove('\n');
+}
+
+// By index, so that a large design is written in one pass.
+QHash<int, const Element *> elementsOf(const Design &design, ElementKind kind)
+{
+    QHash<int, const Element *> elements;
+    for (const Element &element : design.elements()) {
+        if (idOf(element).kind == kind)
+            elements.insert(idOf(element).index, &element);
+    }
+    return elements;
+}
+
+std::variant<QByteArray, QString> kindText(const Design &design, ElementKind kind)
+{
+    const QHash<int, const Element *> elements = elementsOf(design, kind);
+    QList<QStringList> records;
+    for (int index : design.state(kind).indices) {
+        const Element *element = elements.value(index);
+        if (!element)
+            return QString("The project cannot be saved: %1 is listed but does not exist")
+                .arg(elementName({kind, index}));
+        records.append(recordFields(*element));
+    }
+    return encodeFileText(recordsText(records));
+}
+
+QByteArray fieldListText(const FieldList &fieldNames)
+{
+    QString text;
+    for (const QString &name : fieldNames)
+        text += name + "\r\n";
+    return encodeFileText(text);
+}
+
+// The header keeps its first cell; an empty list keeps the whole header.
+void showFieldNames(DataGrid &records, const FieldList &fieldNames)
+{
+    QStringList header;
+    for (int column = 0; column < records.columnCount(); ++column)
+        header.append(records.index(0, column).data().toString());
+    if (!fieldNames.isEmpty())
+        header = QStringList{header.value(0)} + fieldNames;
+    records.setRows({header});
+}
+
+std::optional<QString> addAll(FileBatch &batch, const std::array<QString, projectFiles.size()> &paths,
+                              const ProjectTexts &texts)
+{
+    for (ProjectFile file : projectFiles) {
+        if (auto failure = batch.add(paths[static_cast<size_t>(file)], textOf(texts, file)))
+            return failure;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+FieldList fieldListOf(const Design &design)
+{
+    FieldList names;
+    for (ElementKind kind : {ElementKind::Barcode, ElementKind::Text}) {
+        const QHash<int, const Element *> elements = elementsOf(design, kind);
+        for (int index : design.state(kind).indices) {
+            if (const Element *element = elements.value(index)) {
+                Element copy = *element;
+                names.append(withoutLineBreaks(*excelFieldOf(copy)));
+            }
+        }
+    }
+    return names;
+}
+
+std::variant<ProjectTexts, QString> projectTexts(const Project &project, const FieldList &fieldNames)
+{
+    ProjectTexts texts;
+    for (ElementKind kind : elementKinds) {
+        auto text = kindText(project.design(), kind);
+        if (auto *failure = std::get_if<QString>(&text))
+            return *failure;
+        textOf(texts, fileOf(kind)) = std::get<QByteArray>(text);
+    }
+    textOf(texts, ProjectFile::Main) = encodeFileText(recordsText({sheetFields(sheetRecordOf(project))}));
+    textOf(texts, ProjectFile::FieldList) = fieldListText(fieldNames);
+    return texts;
+}
+
+std::optional<QString> saveProject(Project &project, const SaveRequest &request, const WorkbookWriter &writer)
+{
+    const FieldList fieldNames = fieldListOf(project.design());
+    const auto texts = projectTexts(project, fieldNames);
+    if (auto *failure = std::get_if<QString>(&texts))
+        return *failure;
+    const ProjectState target{project.state().root, projectFolder(project.state().root), request.fileName};
+
+    FileBatch batch;
+    std::optional<QString> failure = addAll(batch, projectPaths(target), std::get<ProjectTexts>(texts));
+    if (!failure && request.replaceWorkbook) {
+        failure = batch.addWrittenBy(workbookPath(target.root, projectNameOf(target.fileName)),
+                                     [&](const QString &path) { return writer(path, fieldNames); });
+    }
+    if (failure)
+        return "The project was not saved. " + *failure;
+    if (auto partly = batch.commit())
+        return "The project was saved only in part. " + *partly;
+    project.setFieldList(fieldNames);
+    showFieldNames(project.records(), fieldNames);
+    return std::nullopt;
+}
+
+std::optional<QString> createEmptyProject(const QString &root, const QString &mainPath,
+                                          const QString &fileName)
+{
+    FileBatch batch;
+    for (ProjectFile file : projectFiles) {
+        const QString path = file == ProjectFile::Main ? mainPath : companionPath(root, file, fileName);
+        if (auto failure = batch.add(path, {}))
+            return failure;
+    }
+    return batch.commit();
+}

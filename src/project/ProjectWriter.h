@@ -1,0 +1,33 @@
+#pragma once
+
+#include "project/Project.h"
+#include "project/ProjectFiles.h"
+
+#include <functional>
+#include <variant>
+
+// Writes a fresh workbook at a path with the field names as its header row; gives the message
+// that says what failed.
+using WorkbookWriter =
+    std::function<std::optional<QString>(const QString &path, const FieldList &fieldNames)>;
+
+// Every barcode's field in the order of its kind list, then every text's, without line breaks.
+FieldList fieldListOf(const Design &design);
+
+// The seven files' contents, or what stops them from being written.
+std::variant<ProjectTexts, QString> projectTexts(const Project &project, const FieldList &fieldNames);
+
+struct SaveRequest {
+    QString fileName;
+    bool replaceWorkbook = true; // false leaves the workbook as it is
+};
+
+// Writes the seven files into the working folders under the file name, and the workbook. Nothing
+// is replaced unless everything was written. Afterwards the field list follows the design and the
+// records are gone from the grid; the project keeps its name.
+std::optional<QString> saveProject(Project &project, const SaveRequest &request,
+                                   const WorkbookWriter &writer);
+
+// The seven files, empty: the main file at its path, the others in the working folders.
+std::optional<QString> createEmptyProject(const QString &root, const QString &mainPath,
+                                          const QString &fileName);

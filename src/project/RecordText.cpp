@@ -1,0 +1,112 @@
+#include "project/RecordText.h"
+
+namespace {
+
+QString quoted(QString value)
+{
+    return '"' + value.replace('"', "\"\"") + '"';
+}
+
+// Reads a text one field at a time.
+class RecordScanner
+{
+public:
+    explicit RecordScanner(const QString &text) : m_text(text) {}
+
+    bool atEnd() const { return m_at >= m_text.size(); }
+    int line() const { return m_line; }
+    const std::optional<RecordFault> &fault() const { return m_fault; }
+
+    // Skips empty lines first.
+    std::optional<ReadRecord> next()
+    {
+        while (skipLineEnd()) {
+        }
+        if (atEnd())
+            return std::nullopt;
+        ReadRecord record{m_line, {}};
+        do
+            record.fields.append(field());
+        while (!m_fault && skip(','));
+        if (!m_fault && !atEnd() && !skipLineEnd())
+            m_fault = RecordFault{m_line, "a value goes on after its closing quote"};
+        return m_fault ? std::nullopt : std::optional(record);
+    }
+
+private:
+    QChar peek() const { return atEnd() ? QChar() : m_text[m_at]; }
+
+    bool skip(QChar character)
+    {
+        if (atEnd() || m_text[m_at] != character)
+            return false;
+        ++m_at;
+        return true;
+    }
+
+    bool skipLineEnd()
+    {
+        const bool carriageReturn = skip('\r');
+        if (skip('\n') || carriageReturn) {
+            ++m_line;
+            return true;
+        }
+        return false;
+    }
+
+    QString field() { return peek() == '"' ? quotedField() : bareField(); }
+
+    QString bareField()
+    {
+        const qsizetype start = m_at;
+        while (!atEnd() && peek() != ',' && peek() != '\r' && peek() != '\n')
+            ++m_at;
+        return m_text.mid(start, m_at - start);
+    }
+
+    QString quotedField()
+    {
+        const int opened = m_line;
+        QString value;
+        ++m_at;
+        while (!atEnd()) {
+            const QChar character = m_text[m_at++];
+            if (character == '"' && !skip('"'))
+                return value;
+            if (character == '\n')
+                ++m_line;
+            value.append(character);
+        }
+        m_fault = RecordFault{opened, "a quoted value is not closed"};
+        return value;
+    }
+
+    const QString &m_text;
+    qsizetype m_at = 0;
+    int m_line = 1;
+    std::optional<RecordFault> m_fault;
+};
+
+} // namespace
+
+QString recordsText(const QList<QStringList> &records)
+{
+    QString text;
+    for (const QStringList &record : records) {
+        QStringList fields;
+        for (const QString &value : record)
+            fields.append(quoted(value));
+        text += fields.join(',') + "\r\n";
+    }
+    return text;
+}
+
+ReadRecords readRecords(const QString &text)
+{
+    RecordScanner scanner(text);
+    ReadRecords read;
+    while (const std::optional<ReadRecord> record = scanner.next())
+        read.records.append(*record);
+    read.fault = scanner.fault();
+    return read;
+}

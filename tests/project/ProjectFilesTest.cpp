@@ -1,0 +1,600 @@
+#include "canvas/PictureFile.h"
+#include "common/Rounding.h"
+#include "project/ProjectActions.h"
+#include "project/ProjectReader.h"
+#include "support/ProjectFolders.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+const QString fixtureRoot = FIXTURES_FOLDER "/QuorvadineEx";
+const QString fixtureName = "Etiqueta.bar";
+const Color windowTextColor = systemColor(8);
+
+void addTexts(Design &design)
+{
+    const std::array sizes{9.75, 10.5, 12.3456, 7.25};
+    const std::array captions{QString("Año, \"€\""), QString("two\r\nlines"), QString("Ω"), QString("A, B")};
+    for (int direction : {3, 0, 2, 1}) {
+        TextRecord text;
+        text.index = 2 * direction + 2;
+        text.setBox({611.08 + direction, 17.25, 1935.5, 285.125});
+        text.alignment = direction % 2 ? TextRecord::Centre : TextRecord::Start;
+        text.direction = direction;
+        text.font = {"DejaVu Sans", sizes[direction], true, true, true};
+        text.foreColor = direction == 0 ? windowTextColor : 0x123456 + direction;
+        text.caption = captions[direction];
+        text.excelField = direction == 3 ? "Split\r\nname" : "Field, " + QString::number(direction);
+        QVERIFY(design.add(text));
+    }
+}
+
+void addBarcodes(Design &design)
+{
+    for (int type = 27; type >= 0; --type) {
+        BarcodeRecord barcode;
+        barcode.index = type + 1;
+        barcode.setBox({100.5 + type, 2000, 1875.25, 1560});
+        barcode.barNarrowWidth = 2 + type % 3;
+        barcode.messageDisplay = false;
+        barcode.caption = "A,B\"" + QString::number(type);
+        barcode.borderStyle = 1 + type % 4;
+        barcode.orientation = 90 * (1 + type % 3);
+        barcode.font.name = "DejaVu Serif";
+        barcode.backColor = type == 0 ? windowTextColor : 0x00EEFF;
+        barcode.barcodeType = type;
+        barcode.excelField = "Code " + QString::number(type);
+        barcode.barHeight = 45 + type;
+        QVERIFY(design.add(barcode));
+    }
+}
+
+void addOthers(Design &design, const QString &picturePath)
+{
+    ImageRecord logo;
+    logo.index = 3;
+    logo.setBox({50.5, 60.25, 900, 400});
+    logo.borderStyle = 0;
+    logo.picturePath = picturePath;
+    logo.picture = readPicture(picturePath).value();
+    logo.excelField = "Logo, \"big\"";
+    ImageRecord empty;
+    empty.index = 1;
+    empty.borderStyle = 0;
+    empty.excelField = "Photo";
+    ShapeRecord shape;
+    shape.index = 2;
+    shape.setBox({300, 400, 615.5, 855});
+    shape.backColor = 0x0000FF;
+    shape.backStyle = 1;
+    shape.borderStyle = 4;
+    shape.borderColor = windowTextColor;
+    shape.borderWidth = 3;
+    shape.fillStyle = 6;
+    shape.fillColor = 0x00FF00;
+    shape.shape = 5;
+    LineRecord line;
+    line.index = 4;
+    line.setLine({100.5, 200, 300, 400.75});
+    LineRecord other;
+    other.index = 1;
+    other.setLine({-10, 0, 0, 720});
+    for (const Element &element : std::initializer_list<Element>{logo, empty, shape, line, other})
+        QVERIFY(design.add(element));
+}
+
+// On the sheet 03051, which has gaps both ways.
+void putSheet(Project &project)
+{
+    project.setCanvasSize({toSingle(2086.299), toSingle(1349.291)});
+    project.setCanvasPosition({1620.5, 120});
+    project.setGrid(true);
+    project.setRadio(0);
+    project.replacePanelTexts({"11", "5", "23,8", "36,8", "9", "7,6", "2,65", "1,61"});
+    SheetGeometry &sheet = project.sheet();
+    sheet.topMargin = 9.55;
+    sheet.leftMargin = 7.7;
+    sheet.horizontalGap = 2.65;
+    sheet.verticalGap = 1.61;
+    sheet.rows = 11;
+    sheet.columns = 5;
+    sheet.labelWidth = 368;
+    sheet.labelHeight = 238;
+}
+
+// What a record does not hold comes back from the template.
+Element asStored(Element element)
+{
+    if (auto *barcode = std::get_if<BarcodeRecord>(&element)) {
+        const BarcodeRecord fresh;
+        barcode->font = {barcode->font.name, fresh.font.size};
+        barcode->backStyle = fresh.backStyle;
+        barcode->foreColor = fresh.foreColor;
+        barcode->scaledBarHeight.reset();
+        barcode->scaledBarNarrowWidth.reset();
+    } else if (auto *image = std::get_if<ImageRecord>(&element)) {
+        image->stretch = true;
+    } else if (auto *line = std::get_if<LineRecord>(&element)) {
+        const LineRecord fresh;
+        static_cast<Stroke &>(*line) = fresh;
+        line->tag = fresh.tag;
+    }
+    return element;
+}
+
+void compareDesigns(const Design &opened, const Design &saved)
+{
+    for (ElementKind kind : elementKinds) {
+        QCOMPARE(opened.state(kind).indices, saved.state(kind).indices);
+        for (int index : saved.state(kind).indices) {
+            const Element *element = opened.find({kind, index});
+            QVERIFY(element);
+            QVERIFY2(*element == asStored(*saved.find({kind, index})),
+                     qPrintable(elementName({kind, index})));
+        }
+    }
+}
+
+// Everything of a project that its files keep.
+struct Snapshot {
+    explicit Snapshot(const Project &project)
+        : elements(project.design().elements()), sheet(project.sheet()), canvas(project.canvas()),
+          panelTexts(project.panelTexts()), fieldList(project.fieldList()), state(project.state())
+    {
+        for (ElementKind kind : elementKinds)
+            indices.append(project.design().state(kind).indices);
+    }
+
+    bool operator==(const Snapshot &other) const
+    {
+        return elements == other.elements && indices == other.indices && sheet == other.sheet &&
+               canvas == other.canvas && panelTexts == other.panelTexts && fieldList == other.fieldList &&
+               state.fileName == other.state.fileName && state.name == other.state.name;
+    }
+
+    std::vector<Element> elements;
+    QList<QList<int>> indices;
+    SheetGeometry sheet;
+    CanvasLook canvas;
+    SheetPanelTexts panelTexts;
+    FieldList fieldList;
+    ProjectState state;
+};
+
+QString openedMessage(Project &project, const QString &mainPath)
+{
+    return openProject(project, mainPath).failure.value_or(QString());
+}
+
+// The fixture, copied into a working root of a test's own.
+void copyFixture(const QString &root)
+{
+    for (ProjectFile file : projectFiles) {
+        const auto from = projectPaths({fixtureRoot, projectFolder(fixtureRoot), fixtureName})[size_t(file)];
+        const auto to = projectPaths({root, projectFolder(root), fixtureName})[size_t(file)];
+        QFile::remove(to);
+        QVERIFY(QFile::copy(from, to));
+        QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+} // namespace
+
+class ProjectFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void savesAndOpensEveryProperty()
+    {
+        WorkingRoot working;
+        const QString picturePath = QDir(working.documents.path()).filePath("logo, \"big\".png");
+        QImage picture(4, 3, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(picturePath));
+
+        Project saved;
+        saved.setWorkingRoot(working.root);
+        addTexts(saved.design());
+        addBarcodes(saved.design());
+        addOthers(saved.design(), picturePath);
+        putSheet(saved);
+        QCOMPARE(saveProject(saved, {"Plan.bar"}, writeTextWorkbook), std::nullopt);
+        const ProjectTexts first = savedTexts(working.root, "Plan.bar");
+        const QByteArray workbook = bytesOf(workbookPath(working.root, "Plan"));
+
+        Project opened;
+        opened.setWorkingRoot(working.root);
+        const Opened result = openProject(opened, projectFolder(working.root) + "/Plan.bar");
+        QCOMPARE(result.failure, std::nullopt);
+        QCOMPARE(result.missingPictures, std::nullopt);
+        compareDesigns(opened.design(), saved.design());
+        QCOMPARE(opened.canvas().size, saved.canvas().size);
+        QCOMPARE(opened.canvas().position, saved.canvas().position);
+        QCOMPARE(opened.canvas().grid, true);
+        QCOMPARE(opened.canvas().radio, 0);
+        QCOMPARE(opened.panelTexts(), saved.panelTexts());
+        QCOMPARE(opened.sheet(), saved.sheet());
+        QCOMPARE(opened.fieldList(), saved.fieldList());
+        QCOMPARE(opened.state().name, "Plan");
+
+        QCOMPARE(saveProject(opened, {"Plan.bar"}, writeTextWorkbook), std::nullopt);
+        QCOMPARE(savedTexts(working.root, "Plan.bar"), first);
+        QCOMPARE(bytesOf(workbookPath(working.root, "Plan")), workbook);
+        QVERIFY(textOf(first, ProjectFile::Text).startsWith("\xEF\xBB\xBF")); // it holds an omega
+        QVERIFY(!textOf(first, ProjectFile::Barcode).startsWith("\xEF\xBB\xBF"));
+    }
+
+    void opensTheFixtureAsItWasWritten()
+    {
+        Project project;
+        project.setWorkingRoot(fixtureRoot);
+        QCOMPARE(openedMessage(project, projectFolder(fixtureRoot) + "/" + fixtureName), QString());
+        QCOMPARE(project.state().name, "Etiqueta");
+
+        const Design &design = project.design();
+        QCOMPARE(design.state(ElementKind::Text).indices, QList({3, 1}));
+        const auto &text = std::get<TextRecord>(*design.find({ElementKind::Text, 1}));
+        QCOMPARE(text.caption, "Código Año");
+        QCOMPARE(text.box(), QRectF(1440, 611.08f, 1935.5, 285));
+        QCOMPARE(text.font, (ElementFont{"Arial", 10.5, true, false, true}));
+        QCOMPARE(text.alignment, int(TextRecord::Centre));
+        QCOMPARE(text.direction, int(TextRecord::Up));
+        QCOMPARE(text.foreColor, 0x0000FF);
+        QCOMPARE(text.excelField, "Descripción");
+        const auto &barcode = std::get<BarcodeRecord>(*design.find({ElementKind::Barcode, 1}));
+        QCOMPARE(barcode.excelField, "Código");
+        QCOMPARE(barcode.barcodeType, 6);
+        const auto &image = std::get<ImageRecord>(*design.find({ElementKind::Image, 2}));
+        QCOMPARE(image.picturePath, ImageRecord().picturePath);
+        QVERIFY(image.picture.isNull());
+        QCOMPARE(std::get<ShapeRecord>(*design.find({ElementKind::Shape, 1})).borderColor, windowTextColor);
+        const auto &line = std::get<LineRecord>(*design.find({ElementKind::Line, 1}));
+        QCOMPARE(line.line(), QLineF(100, 200, 300, 400));
+        QCOMPARE(line.tag, LineRecord().tag);
+        QVERIFY(design.state(ElementKind::Text).isSelected);
+        QCOMPARE(design.state(ElementKind::Text).selectedIndex, 1);
+        QVERIFY(design.state(ElementKind::Barcode).isSelected);
+
+        QCOMPARE(project.canvas().size, QSizeF(toSingle(5952.756), toSingle(3231.496)));
+        QCOMPARE(project.canvas().position, QPointF(1620, 120));
+        QVERIFY(project.canvas().grid);
+        QCOMPARE(project.canvas().radio, 20);
+        QCOMPARE(project.panelTexts(), (SheetPanelTexts{"5", "2", "57", "105", "6", "0", "0", "0"}));
+        QCOMPARE(project.sheet().labelHeight, 570);
+        QCOMPARE(project.sheet().labelWidth, 1050);
+        QCOMPARE(project.sheet().topMargin, 6);
+        QCOMPARE(project.sheet().rows, 5);
+        QCOMPARE(project.fieldList(), FieldList({"Código", "Text(3)", "Descripción"}));
+        QCOMPARE(project.records().columnCount(), 4);
+        QCOMPARE(project.records().index(0, 3).data().toString(), "Descripción");
+
+        WorkingRoot working;
+        project.setWorkingRoot(working.root);
+        QCOMPARE(saveProject(project, {fixtureName}, writeTextWorkbook), std::nullopt);
+        QCOMPARE(savedTexts(working.root, fixtureName), savedTexts(fixtureRoot, fixtureName));
+    }
+
+    void refusesBadFilesAndKeepsTheDesign_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QByteArray>("bytes"); // none: the file is missing
+        QTest::addColumn<QString>("message");
+        const QByteArray text = bytesOf(projectFolder(fixtureRoot) + "/005/" + fixtureName);
+        QTest::newRow("cut short") << "005" << text.left(text.size() - 12)
+                                   << "005/Etiqueta.bar, line 2: a quoted value is not closed";
+        QTest::newRow("missing companion") << "002" << QByteArray() << "002/Etiqueta.bar cannot be read";
+        QTest::newRow("index not a number")
+            << "000"
+            << QByteArray(
+                   "\"1\",\"uno\",\"0\",\"0\",\"0\",\"0\",\"1\",\"Verdadero\",\"1\",\"0\",\"0\",\"A\",\"0\",\"6\",\"f\",\"60\"\r\n")
+            << "000/Etiqueta.bar, line 1: field 2 is not an index from 1 to 32767: \"uno\"";
+        QTest::newRow("too few fields")
+            << "003" << QByteArray("\"1\",\"1\",\"100\",\"300\"\r\n")
+            << "003/Etiqueta.bar, line 1: the record has 4 fields where 6 are expected";
+        QTest::newRow("index twice")
+            << "003"
+            << QByteArray("\"1\",\"2\",\"0\",\"0\",\"0\",\"0\"\r\n\"1\",\"2\",\"0\",\"0\",\"0\",\"0\"\r\n")
+            << "003/Etiqueta.bar, line 2: the index 2 is given twice";
+        QTest::newRow("main file short")
+            << "" << QByteArray("\"1\",\"3231,496\"\r\n")
+            << "project/Etiqueta.bar, line 1: the record has 2 fields where 23 are expected";
+        QByteArray noise(4096, 0);
+        QRandomGenerator random(16);
+        for (char &byte : noise)
+            byte = char(random.bounded(256));
+        QTest::newRow("random bytes") << "001" << noise << "001/Etiqueta.bar";
+    }
+    void refusesBadFilesAndKeepsTheDesign()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, bytes);
+        WorkingRoot working;
+        copyFixture(working.root);
+        const QString path = QDir(projectFolder(working.root)).filePath(QDir(folder).filePath(fixtureName));
+        if (bytes.isEmpty())
+            QVERIFY(QFile::remove(path));
+        else
+            writeBytes(path, bytes);
+
+        Project project;
+        project.setWorkingRoot(working.root);
+        QVERIFY(project.design().insert(ElementKind::Text));
+        project.setFileName("Before.bar");
+        const Snapshot before(project);
+        QFETCH(QString, message);
+        const QString shown = openedMessage(project, projectFolder(working.root) + "/" + fixtureName);
+        QVERIFY2(shown.startsWith("The project cannot be opened: ") &&
+                     QDir::fromNativeSeparators(shown).contains(message),
+                 qPrintable(shown + " / " + message));
+        QVERIFY(Snapshot(project) == before);
+    }
+
+    void opensWithoutMissingPictures()
+    {
+        WorkingRoot working;
+        copyFixture(working.root);
+        const QString gone = QDir(working.documents.path()).filePath("gone.png");
+        const QByteArray images =
+            "\"1\",\"2\",\"0\",\"50\",\"495\",\"735\",\"1\",\"" + gone.toUtf8() +
+            "\",\"1\",\"Image(2)\"\r\n"
+            "\"1\",\"5\",\"0\",\"50\",\"495\",\"735\",\"1\",\"" +
+            gone.toUtf8() +
+            "\",\"1\",\"Image(5)\"\r\n"
+            "\"1\",\"7\",\"0\",\"50\",\"495\",\"735\",\"1\",\"C:\\pics\\logo.bmp\",\"1\",\"Image(7)\"\r\n"
+            "\"1\",\"9\",\"0\",\"50\",\"495\",\"735\",\"1\",\"\\\\server\\share\\a.png\",\"1\",\"Image(9)\"\r\n";
+        const QString imageFile = projectFolder(working.root) + "/001/" + fixtureName;
+        writeBytes(imageFile, images);
+
+        Project project;
+        project.setWorkingRoot(working.root);
+        const Opened opened = openProject(project, projectFolder(working.root) + "/" + fixtureName);
+        QCOMPARE(opened.failure, std::nullopt);
+        QCOMPARE(opened.missingPictures.value_or(QString()).split('\n').mid(1),
+                 QStringList({gone, "C:\\pics\\logo.bmp"}));
+        QCOMPARE(project.design().state(ElementKind::Image).indices, QList({2, 5, 7, 9}));
+        const auto &image = std::get<ImageRecord>(*project.design().find({ElementKind::Image, 5}));
+        QVERIFY(image.picture.isNull());
+        QCOMPARE(image.picturePath, gone);
+        QCOMPARE(project.design().state(ElementKind::Line).indices, QList({1})); // the rest was read too
+
+        QCOMPARE(saveProject(project, {fixtureName}, writeTextWorkbook), std::nullopt);
+        QCOMPARE(bytesOf(imageFile), images);
+    }
+
+    void aFailedSaveReplacesNothing()
+    {
+        WorkingRoot working;
+        copyFixture(working.root);
+        const ProjectTexts before = savedTexts(working.root, fixtureName);
+        writeBytes(workbookPath(working.root, "Etiqueta"), "old workbook");
+        Project project;
+        project.setWorkingRoot(working.root);
+        QCOMPARE(openedMessage(project, projectFolder(working.root) + "/" + fixtureName), QString());
+        project.design().insert(ElementKind::Shape);
+
+        const QString lines = projectFolder(working.root) + "/003";
+        QVERIFY(QDir(lines).removeRecursively());
+        writeBytes(lines, "a file where the folder was");
+        const std::optional<QString> failure = saveProject(project, {fixtureName}, writeTextWorkbook);
+        QVERIFY(failure);
+        QVERIFY2(failure->startsWith("The project was not saved. The file ") &&
+                     QDir::fromNativeSeparators(*failure).contains("003/Etiqueta.bar"),
+                 qPrintable(*failure));
+        ProjectTexts after = savedTexts(working.root, fixtureName);
+        textOf(after, ProjectFile::Line) = textOf(before, ProjectFile::Line);
+        QCOMPARE(after, before);
+        QCOMPARE(bytesOf(workbookPath(working.root, "Etiqueta")), "old workbook");
+        QCOMPARE(QDir(working.root + "/Excel").entryList(QDir::Files), QStringList({"Etiqueta.xlsx"}));
+    }
+
+    void aFailingWorkbookReplacesNothing()
+    {
+        WorkingRoot working;
+        Project project;
+        project.setWorkingRoot(working.root);
+        project.design().insert(ElementKind::Text);
+        const auto refuse = [](const QString &, const FieldList &) {
+            return std::optional<QString>("no room");
+        };
+        QCOMPARE(saveProject(project, {"Plan.bar"}, refuse), "The project was not saved. no room");
+        QCOMPARE(QDir(projectFolder(working.root)).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(working.root + "/Excel").entryList(QDir::Files), QStringList());
+    }
+
+    void keepsTheWorkbookWhenAsked()
+    {
+        WorkingRoot working;
+        writeBytes(workbookPath(working.root, "Plan"), "records typed by hand");
+        Project project;
+        project.setWorkingRoot(working.root);
+        project.design().insert(ElementKind::Barcode);
+        QVERIFY(hasWorkbook(project, "Plan.bar"));
+        int calls = 0;
+        const auto count = [&](const QString &path, const FieldList &names) {
+            ++calls;
+            return writeTextWorkbook(path, names);
+        };
+        QCOMPARE(saveProject(project, {"Plan.bar", false}, count), std::nullopt);
+        QCOMPARE(calls, 0);
+        QCOMPARE(bytesOf(workbookPath(working.root, "Plan")), "records typed by hand");
+        QCOMPARE(bytesOf(projectFolder(working.root) + "/000/Plan.bar").count('\n'), 1);
+
+        QCOMPARE(saveProject(project, {"Plan.bar", true}, count), std::nullopt);
+        QCOMPARE(bytesOf(workbookPath(working.root, "Plan")), "workbook\nBarcode(1)");
+        QCOMPARE(QFileInfo(workbookPath(working.root, "Plan")).permissions() & QFile::ReadOther,
+                 QFile::ReadOther);
+    }
+
+    // Barcodes first, each kind in the order of its list; the grid keeps only its header.
+    void rebuildsTheFieldList()
+    {
+        WorkingRoot working;
+        Project project;
+        project.setWorkingRoot(working.root);
+        Design &design = project.design();
+        const ElementId text = *design.insert(ElementKind::Text);
+        design.edit(text,
+                    [](Element &element) { std::get<TextRecord>(element).excelField = "Two\r\nlines\n"; });
+        for (int index : {3, 1}) {
+            BarcodeRecord barcode;
+            barcode.index = index;
+            barcode.excelField = "Code" + QString::number(index);
+            design.add(barcode);
+        }
+        design.insert(ElementKind::Image);
+        project.records().setRows({{"#", "Old"}, {"1", "a record"}});
+        QCOMPARE(saveProject(project, {"Plan.bar"}, writeTextWorkbook), std::nullopt);
+        const FieldList expected{"Code3", "Code1", "Twolines"};
+        QCOMPARE(project.fieldList(), expected);
+        QCOMPARE(bytesOf(projectFolder(working.root) + "/004/Plan.bar"), "Code3\r\nCode1\r\nTwolines\r\n");
+        QCOMPARE(bytesOf(workbookPath(working.root, "Plan")), "workbook\nCode3\nCode1\nTwolines");
+        QCOMPARE(project.records().rowCount(), 1);
+        QCOMPARE(project.records().columnCount(), 4);
+        QCOMPARE(project.records().index(0, 0).data().toString(), "#");
+        QCOMPARE(project.records().index(0, 1).data().toString(), "Code3");
+
+        design.clear();
+        project.records().setRows({{"#", "Old"}, {"1", "a record"}});
+        QCOMPARE(saveProject(project, {"Plan.bar"}, writeTextWorkbook), std::nullopt);
+        QCOMPARE(bytesOf(projectFolder(working.root) + "/004/Plan.bar"), QByteArray());
+        QCOMPARE(project.records().rowCount(), 1);
+        QCOMPARE(project.records().index(0, 1).data().toString(), "Old");
+    }
+
+    void namesPickedFiles_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("fileName"); // empty: refused
+        QTest::addColumn<QString>("name");
+        QTest::newRow("as typed") << "/a/Plan.bar"
+                                  << "Plan.bar"
+                                  << "Plan";
+        QTest::newRow("no extension") << "/a/Plan"
+                                      << "Plan.bar"
+                                      << "Plan";
+        QTest::newRow("capitals") << "/a/Plan.BAR"
+                                  << "Plan.BAR"
+                                  << "Plan";
+        QTest::newRow("another extension") << "/a/Plan.txt"
+                                           << "Plan.txt.bar"
+                                           << "Plan.txt";
+        QTest::newRow("first .bar") << "/a/box.barcode.bar"
+                                    << "box.barcode.bar"
+                                    << "box";
+        QTest::newRow("bar in the name") << "/a/box.barcode"
+                                         << "box.barcode.bar"
+                                         << "box";
+        QTest::newRow("only the extension") << "/a/.bar"
+                                            << ""
+                                            << "";
+        QTest::newRow("blank name") << "/a/  .Bar"
+                                    << ""
+                                    << "";
+    }
+    void namesPickedFiles()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QString, fileName);
+        const auto result = pickedProject(picked);
+        if (fileName.isEmpty()) {
+            QCOMPARE(std::get<QString>(result), "A project needs a name: type one before \".bar\"");
+            return;
+        }
+        const PickedProject project = std::get<PickedProject>(result);
+        QCOMPARE(project.fileName, fileName);
+        QCOMPARE(project.mainPath, "/a/" + fileName);
+        QTEST(projectNameOf(project.fileName), "name");
+    }
+
+    void asksBeforeReplacingAnotherProject()
+    {
+        WorkingRoot working;
+        Project project;
+        project.setWorkingRoot(working.root);
+        const auto picked = [&](const QString &name) {
+            return std::get<PickedProject>(pickedProject(projectFolder(working.root) + "/" + name));
+        };
+        QVERIFY(!overwritesOtherProject(project, picked("Plan.bar")));
+        QCOMPARE(newProject(project, picked("Plan.bar")), std::nullopt);
+        QVERIFY(!overwritesOtherProject(project, picked("Plan.bar")));
+        project.setFileName("Other.bar");
+        QVERIFY(overwritesOtherProject(project, picked("Plan.bar")));
+        QVERIFY(QFile::remove(projectFolder(working.root) + "/Plan.bar"));
+        QVERIFY(overwritesOtherProject(project, picked("Plan.bar"))); // its companions are left
+        const PickedProject elsewhere{working.documents.path() + "/Plan.bar", "Plan.bar"};
+        QVERIFY(overwritesOtherProject(project, elsewhere));
+        QCOMPARE(otherProjectQuestion(elsewhere),
+                 "The project Plan already exists. Do you want to replace its files?");
+    }
+
+    void newMakesSevenEmptyFilesAndClosesTheDesign()
+    {
+        WorkingRoot working;
+        Project project;
+        project.setWorkingRoot(working.root);
+        const ElementId text = *project.design().insert(ElementKind::Text);
+        project.records().setRows({{"", "Name"}, {"1", "a"}});
+        project.setFieldList({"Name"});
+        const QString mainPath = working.documents.path() + "/Elsewhere.bar";
+        QCOMPARE(newProject(project, {mainPath, "Elsewhere.bar"}), std::nullopt);
+        QCOMPARE(bytesOf(mainPath), QByteArray());
+        for (ProjectFile file : projectFiles) {
+            if (file != ProjectFile::Main)
+                QCOMPARE(bytesOf(companionPath(working.root, file, "Elsewhere.bar")), QByteArray());
+        }
+        QVERIFY(!project.design().find(text));
+        QVERIFY(!project.design().state(ElementKind::Text).isSelected);
+        QCOMPARE(project.design().state(ElementKind::Text).selectedIndex, 0);
+        QCOMPARE(project.fieldList(), FieldList());
+        QCOMPARE(project.records().rowCount(), 1);
+        QCOMPARE(project.state().name, "Elsewhere");
+
+        // The empty project opens into an empty design.
+        project.design().insert(ElementKind::Line);
+        const Snapshot before(project);
+        QCOMPARE(openedMessage(project, mainPath), QString());
+        QVERIFY(project.design().elements().empty());
+        QCOMPARE(project.canvas(), before.canvas);
+    }
+
+    void aFailedNewKeepsTheDesign()
+    {
+        WorkingRoot working;
+        Project project;
+        project.setWorkingRoot(working.root);
+        project.design().insert(ElementKind::Text);
+        QVERIFY(QDir(projectFolder(working.root) + "/004").removeRecursively());
+        const std::optional<QString> failure =
+            newProject(project, {projectFolder(working.root) + "/Plan.bar", "Plan.bar"});
+        QVERIFY(failure && failure->startsWith("The project was not created. The file "));
+        QCOMPARE(project.design().elements().size(), size_t(1));
+        QVERIFY(!QFile::exists(projectFolder(working.root) + "/Plan.bar"));
+    }
+
+    void saveAsNamesTheProjectOnlyOnceSaved()
+    {
+        WorkingRoot working;
+        Project project;
+        project.setWorkingRoot(working.root);
+        project.setFileName("Old.bar");
+        project.design().insert(ElementKind::Text);
+        const PickedProject picked{working.documents.path() + "/New", "New.bar"};
+        QVERIFY(QDir(projectFolder(working.root) + "/000").removeRecursively());
+        QVERIFY(saveProjectAs(project, picked, true, writeTextWorkbook));
+        QCOMPARE(project.state().fileName, "Old.bar");
+        QVERIFY(QDir().mkpath(projectFolder(working.root) + "/000"));
+        QCOMPARE(saveProjectAs(project, picked, true, writeTextWorkbook), std::nullopt);
+        QCOMPARE(project.state().name, "New");
+        QVERIFY(QFile::exists(projectFolder(working.root) + "/New.bar"));
+        QVERIFY(QFile::exists(workbookPath(working.root, "New")));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProjectFilesTest)
+#include "ProjectFilesTest.moc"
