@@ -1,5 +1,7 @@
 #include "data/WorkbookWriter.h"
 
+#include "common/FilePermissions.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -43,16 +45,6 @@ lxw_error writeWorkbook(const QString &path, const FieldList &fieldNames)
     return error != LXW_NO_ERROR ? error : closed;
 }
 
-// A new workbook may be read by others, as the documents folder's files are; a replaced one keeps
-// its permissions.
-void setPermissions(QFile &file, const QString &target)
-{
-    const QFileInfo old(target);
-    file.setPermissions(old.exists()
-                            ? old.permissions()
-                            : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-}
-
 } // namespace
 
 std::optional<QString> writeWorkbookFile(const QString &path, const FieldList &fieldNames)
@@ -64,7 +56,7 @@ std::optional<QString> writeWorkbookFile(const QString &path, const FieldList &f
     temporary.close();
     if (const lxw_error error = writeWorkbook(temporary.fileName(), fieldNames); error != LXW_NO_ERROR)
         return cannotWrite(path, QString::fromUtf8(lxw_strerror(error)));
-    setPermissions(temporary, path);
+    takePermissionsOf(path, temporary.fileName());
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(temporary.fileName()).toStdString(),
                             QFile::encodeName(path).toStdString(), error);

@@ -1,5 +1,7 @@
 #include "project/FileBatch.h"
 
+#include "common/FilePermissions.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -42,10 +44,7 @@ FileBatch::addWrittenBy(const QString &path,
     // An empty file is no replacement for anything: the old one stays.
     if (QFileInfo(written->fileName()).size() == 0)
         return std::nullopt;
-    const QFileInfo old(path);
-    written->setPermissions(old.exists()
-                                ? old.permissions()
-                                : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    takePermissionsOf(path, written->fileName());
     m_moves.push_back({std::move(written), path});
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "canvas/PictureFile.h"
 #include "common/Rounding.h"
+#include "data/WorkbookWriter.h"
 #include "project/ProjectActions.h"
 #include "project/ProjectReader.h"
 #include "support/ProjectFolders.h"
@@ -429,6 +430,19 @@ private slots:
         QCOMPARE(bytesOf(workbookPath(working.root, "Plan")), "workbook\nBarcode(1)");
         QCOMPARE(QFileInfo(workbookPath(working.root, "Plan")).permissions() & QFile::ReadOther,
                  QFile::ReadOther);
+    }
+
+    // The real writer goes through a temporary file of its own, which only its owner may read.
+    void aNewWorkbookIsReadableAsAnyDocument()
+    {
+        WorkingRoot working;
+        Project project;
+        project.setWorkingRoot(working.root);
+        project.design().insert(ElementKind::Barcode);
+        QCOMPARE(saveProject(project, {"Plan.bar", true}, writeWorkbookFile), std::nullopt);
+        const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther;
+        QCOMPARE(QFileInfo(workbookPath(working.root, "Plan")).permissions() & others, others);
+        QCOMPARE(QFileInfo(projectFolder(working.root) + "/Plan.bar").permissions() & others, others);
     }
 
     // Barcodes first, each kind in the order of its list; the grid keeps only its header.
