@@ -23,7 +23,7 @@ for folder in 005 000 001 002 003 . 004; do
 done >"$seeds/all-seven"
 
 build-fuzz/tests/fuzz/ProjectFuzz -max_total_time="$seconds" -max_len=8192 -timeout=10 \
-    -rss_limit_mb=2048 -print_final_stats=1 build-fuzz/corpus "$seeds"
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus "$seeds"
 
 build-fuzz/tests/fuzz/workbook-fuzz -max_total_time="$((seconds / 2))" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 build-fuzz/workbook-corpus tests/fuzz/workbook-seeds
+    -print_final_stats=1 -artifact_prefix=build-fuzz/workbook- build-fuzz/workbook-corpus tests/fuzz/workbook-seeds

@@ -52,9 +52,16 @@ QString fromWindows1252(const QByteArray &bytes)
     return text;
 }
 
+// Keeps a leading U+FEFF: the file's own mark, if any, is gone by then.
+QStringDecoder utf8Decoder()
+{
+    return QStringDecoder(QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+}
+
 std::optional<QString> fromUtf8(const QByteArray &bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder = utf8Decoder();
     QString text = decoder.decode(bytes);
     return decoder.hasError() ? std::nullopt : std::optional(text);
 }
@@ -80,7 +87,7 @@ QByteArray encodeFileText(const QString &text)
 QString decodeFileText(const QByteArray &bytes)
 {
     if (bytes.startsWith(byteOrderMark))
-        return QString::fromUtf8(bytes.mid(byteOrderMark.size()));
+        return utf8Decoder().decode(bytes.mid(byteOrderMark.size()));
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
     return fromUtf8(bytes).value_or(fromWindows1252(bytes));
