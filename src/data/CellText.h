@@ -22,7 +22,3 @@ void decodeEscapes(std::string &text);
 
 // The first characters of a UTF-8 text, at most count of them.
 std::string_view firstCharacters(std::string_view text, int count);
-
-// The program's words for a cell's truth value.
-inline constexpr std::string_view trueText = "Verdadero";
-inline constexpr std::string_view falseText = "Falso";

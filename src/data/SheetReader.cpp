@@ -1,5 +1,7 @@
 #include "data/SheetReader.h"
 
+#include "common/TruthText.h"
+
 #include <charconv>
 
 namespace {

@@ -3,23 +3,10 @@
 #include "canvas/Design.h"
 #include "common/NumberText.h"
 #include "common/Rounding.h"
+#include "common/TruthText.h"
 
 #include <cmath>
 #include <limits>
-
-std::optional<bool> parseTruth(const QString &text)
-{
-    const QString word = text.trimmed();
-    for (const char *yes : {"Verdadero", "True", "-1"}) {
-        if (word.compare(yes, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    for (const char *no : {"Falso", "False", "0"}) {
-        if (word.compare(no, Qt::CaseInsensitive) == 0)
-            return false;
-    }
-    return std::nullopt;
-}
 
 double FieldReader::length()
 {

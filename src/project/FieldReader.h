@@ -37,5 +37,3 @@ private:
     std::optional<QString> m_fault;
 };
 
-// "Verdadero", "True" or "-1" for yes, "Falso", "False" or "0" for no, in any case.
-std::optional<bool> parseTruth(const QString &text);

@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/Rounding.h"
+#include "common/TruthText.h"
 
 #include <cmath>
 
@@ -15,11 +16,6 @@ double toFourDecimals(double value)
 }
 
 } // namespace
-
-QString truthText(bool value)
-{
-    return value ? "Verdadero" : "Falso";
-}
 
 FieldWriter &FieldWriter::length(double twips)
 {

@@ -22,5 +22,3 @@ private:
     QStringList m_fields{"1"};
 };
 
-// The words of the files for yes and no.
-QString truthText(bool value);

@@ -1,5 +1,6 @@
 #include "project/SheetRecord.h"
 
+#include "common/TruthText.h"
 #include "project/FieldReader.h"
 #include "project/FieldWriter.h"
 

@@ -1,5 +1,6 @@
 #include "project/RecordText.h"
 #include "common/FileText.h"
+#include "common/TruthText.h"
 #include "project/ElementFiles.h"
 #include "project/FieldReader.h"
 
