@@ -100,7 +100,7 @@ void Form4::connectButtons()
 
 void Form4::PushButton1_Click()
 {
-    if (!QFileInfo::exists(workbookPath(m_project.state()))) {
+    if (!workbookExists(m_project.state())) {
         Dialogs::instance().information("The file does not exist");
         return;
     }
