@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QTest>
 
+Q_DECLARE_METATYPE(SheetGeometry)
+
 namespace {
 
 SheetGeometry sheetOf(int rows, int columns, double top = 6, double left = 0, double gapX = 0,
@@ -257,8 +259,6 @@ private slots:
         QCOMPARE(snapshotRecords(grid), RecordTable::fromRows({{"", "Code"}, {"1", "A"}, {"2", ""}}));
     }
 };
-
-Q_DECLARE_METATYPE(SheetGeometry)
 
 QTEST_MAIN(CompositionTest)
 #include "CompositionTest.moc"
