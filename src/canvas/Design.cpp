@@ -1,5 +1,7 @@
 #include "canvas/Design.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -26,20 +28,20 @@ Element newElement(ElementId id)
 
 void dropRepeats(QList<int> &indices)
 {
-    QList<int> unique;
-    for (int index : indices) {
-        if (!unique.contains(index))
-            unique.append(index);
-    }
-    indices = unique;
+    QSet<int> seen;
+    indices.removeIf([&](int index) {
+        const bool repeated = seen.contains(index);
+        seen.insert(index);
+        return repeated;
+    });
 }
 
 } // namespace
 
 const Element *Design::find(ElementId id) const
 {
-    const auto found = std::ranges::find(m_elements, id, idOf);
-    return found == m_elements.end() ? nullptr : &*found;
+    const auto found = m_positions.constFind(id);
+    return found == m_positions.cend() ? nullptr : &m_elements[*found];
 }
 
 // Tries the length of the list, stepping past the later entries that hold it, before it falls
@@ -75,6 +77,7 @@ bool Design::add(const Element &element)
     const ElementId id = idOf(element);
     if (id.index < 1 || id.index > largestIndex || find(id))
         return false;
+    m_positions.insert(id, m_elements.size());
     m_elements.push_back(element);
     state(id.kind).indices.append(id.index);
     emit elementAdded(id);
@@ -83,29 +86,36 @@ bool Design::add(const Element &element)
 
 void Design::edit(ElementId id, const std::function<void(Element &)> &change)
 {
-    const auto found = std::ranges::find(m_elements, id, idOf);
-    if (found == m_elements.end())
+    const auto found = m_positions.constFind(id);
+    if (found == m_positions.cend())
         return;
-    change(*found);
+    change(m_elements[*found]);
     emit elementChanged(id);
 }
 
 void Design::remove(ElementId id)
 {
-    const auto found = std::ranges::find(m_elements, id, idOf);
-    if (found == m_elements.end())
+    const auto found = m_positions.constFind(id);
+    if (found == m_positions.cend())
         return;
-    m_elements.erase(found);
+    const size_t position = *found;
+    m_positions.erase(found);
+    m_elements.erase(m_elements.begin() + qsizetype(position));
+    for (size_t later = position; later < m_elements.size(); ++later)
+        m_positions[idOf(m_elements[later])] = later;
     state(id.kind).indices.removeAll(id.index);
     emit elementRemoved(id);
 }
 
+// The elements go from the top down, each announced when the design no longer holds it.
 void Design::clear()
 {
-    while (!m_elements.empty())
-        remove(idOf(m_elements.back()));
+    const std::vector<Element> removed = std::exchange(m_elements, {});
+    m_positions.clear();
     for (KindState &kindState : m_states)
         kindState.indices.clear();
+    for (auto element = removed.rbegin(); element != removed.rend(); ++element)
+        emit elementRemoved(idOf(*element));
 }
 
 void Design::markSelected(ElementId id)

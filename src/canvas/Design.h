@@ -2,6 +2,7 @@
 
 #include "canvas/Element.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -36,7 +37,7 @@ public:
     // Adds a record under the index it carries; false when that index is taken or out of range.
     bool add(const Element &element);
 
-    // Both do nothing for an element that does not exist.
+    // Both do nothing for an element that does not exist. A change keeps the element's kind and index.
     void edit(ElementId id, const std::function<void(Element &)> &change);
     void remove(ElementId id);
 
@@ -54,5 +55,6 @@ private:
     int nextIndex(ElementKind kind) const;
 
     std::vector<Element> m_elements;
+    QHash<ElementId, size_t> m_positions; // of each element in m_elements
     std::array<KindState, elementKinds.size()> m_states;
 };

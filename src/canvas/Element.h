@@ -2,6 +2,7 @@
 
 #include "common/Color.h"
 
+#include <QHashFunctions>
 #include <QImage>
 #include <QLineF>
 #include <QRectF>
@@ -25,6 +26,11 @@ struct ElementId {
 
     bool operator==(const ElementId &) const = default;
 };
+
+inline size_t qHash(ElementId id, size_t seed = 0)
+{
+    return qHashMulti(seed, static_cast<int>(id.kind), id.index);
+}
 
 struct ElementFont {
     QString name = "Segoe UI";

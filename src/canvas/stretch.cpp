@@ -1,10 +1,12 @@
 #include "canvas/stretch.h"
 
-#include "canvas/LabelVert.h"
+#include "canvas/ElementPainter.h"
+#include "common/Inset.h"
 #include "common/Units.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 
@@ -34,43 +36,58 @@ QPointF pointOf(const QMouseEvent *event)
     return QPointF(event->position().toPoint()) * twipsPerPixel;
 }
 
+// Every pixel that the element touches, and enough of them to click on an empty box.
+QRect areaOf(const Element &element)
+{
+    constexpr double half = twipsPerPixel / 2 - 0.01;
+    const QRect pixels = twipsToPixels(inset(paintedBounds(element), -half));
+    return {pixels.topLeft(), pixels.size().expandedTo({4, 4})};
+}
+
+bool takesOwnPresses(ElementKind kind)
+{
+    return kind == ElementKind::Text || kind == ElementKind::Image;
+}
+
 } // namespace
 
 stretch::stretch(Project &project, QWidget *parent) : QWidget(parent), m_project(project)
 {
     setFocusPolicy(Qt::ClickFocus);
     const Design &design = project.design();
-    connect(&design, &Design::elementAdded, this, &stretch::addView);
-    connect(&design, &Design::elementChanged, this, [this](ElementId id) {
-        if (ElementView *view = viewOf(id))
-            view->refresh();
-    });
-    connect(&design, &Design::elementRemoved, this, [this](ElementId id) { delete viewOf(id); });
+    connect(&design, &Design::elementAdded, this, &stretch::place);
+    connect(&design, &Design::elementChanged, this, &stretch::place);
+    connect(&design, &Design::elementRemoved, this, [this](ElementId id) { repaintArea(m_areas.take(id)); });
     connect(&project, &Project::canvasChanged, this, &stretch::follow);
     for (const Element &element : design.elements())
-        addView(idOf(element));
+        place(idOf(element));
     follow();
 }
 
-void stretch::addView(ElementId id)
+void stretch::place(ElementId id)
 {
-    ElementView *view = nullptr;
-    if (id.kind == ElementKind::Text) {
-        auto *text = new LabelVert(m_project.design(), id, this);
-        connect(text, &LabelVert::Click, this, &stretch::textClick);
-        view = text;
-    } else {
-        view = new ElementView(m_project.design(), id, this);
-    }
-    connect(view, &ElementView::MouseDown, this, &stretch::elementMouseDown);
-    view->show();
+    const QRect area = areaOf(*m_project.design().find(id));
+    repaintArea(std::exchange(m_areas[id], area));
+    repaintArea(area);
 }
 
-ElementView *stretch::viewOf(ElementId id) const
+// One rectangle, however many elements change before the next paint: a design loaded element by
+// element would otherwise leave a region of thousands of them.
+void stretch::repaintArea(const QRect &area)
 {
-    const QList<ElementView *> views = findChildren<ElementView *>();
-    const auto found = std::ranges::find(views, id, &ElementView::id);
-    return found == views.end() ? nullptr : *found;
+    m_waiting |= area;
+    update(m_waiting);
+}
+
+std::optional<ElementId> stretch::pressTaker(QPoint pixel) const
+{
+    const std::vector<Element> &elements = m_project.design().elements();
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
+        const ElementId id = idOf(*element);
+        if (takesOwnPresses(id.kind) && m_areas.value(id).contains(pixel))
+            return id;
+    }
+    return std::nullopt;
 }
 
 // While the main window is minimised a resize neither rescales nor cuts the outline.
@@ -170,14 +187,55 @@ void stretch::showEvent(QShowEvent *)
 
 void stretch::paintEvent(QPaintEvent *event)
 {
+    m_waiting = {};
     QPainter painter(this);
     paintLayers(painter, event->rect());
+    paintElements(painter, event->region());
+}
+
+// Each element is cut to its area and only those in the region are painted.
+void stretch::paintElements(QPainter &painter, const QRegion &region) const
+{
+    const QTransform twips = QTransform::fromScale(1 / twipsPerPixel, 1 / twipsPerPixel);
+    for (const Element &element : m_project.design().elements()) {
+        const QRect area = m_areas.value(idOf(element));
+        if (!region.intersects(area))
+            continue;
+        painter.resetTransform();
+        painter.setClipRect(area);
+        painter.setTransform(twips);
+        paintElement(painter, element);
+    }
+}
+
+bool stretch::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    showToolTip(*static_cast<QHelpEvent *>(event));
+    return true;
+}
+
+// A text or an image shows its spreadsheet field.
+void stretch::showToolTip(const QHelpEvent &event)
+{
+    const std::optional<ElementId> id = pressTaker(event.pos());
+    Element element = id ? *m_project.design().find(*id) : Element(); // the template has no field
+    if (const QString field = *excelFieldOf(element); !field.isEmpty())
+        QToolTip::showText(event.globalPos(), field, this, m_areas.value(*id));
+    else
+        QToolTip::hideText();
 }
 
 void stretch::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = true;
-    emit MouseDown(event->button(), pointOf(event));
+    const std::optional<ElementId> taker = pressTaker(event->position().toPoint());
+    m_pressed = !taker;
+    m_pressedText = taker && taker->kind == ElementKind::Text ? taker : std::nullopt;
+    if (taker)
+        emit elementMouseDown(*taker, event->button(), pointOf(event));
+    else
+        emit MouseDown(event->button(), pointOf(event));
 }
 
 void stretch::mouseMoveEvent(QMouseEvent *event)
@@ -187,6 +245,9 @@ void stretch::mouseMoveEvent(QMouseEvent *event)
 
 void stretch::mouseReleaseEvent(QMouseEvent *event)
 {
+    const std::optional<ElementId> text = std::exchange(m_pressedText, std::nullopt);
+    if (text && m_areas.value(*text).contains(event->position().toPoint()))
+        emit textClick(*text);
     emit MouseUp(event->button());
     if (std::exchange(m_pressed, false))
         emit Click();

@@ -3,15 +3,20 @@
 #include "project/Project.h"
 #include "themes/ColorTheme.h"
 
+#include <QHash>
 #include <QImage>
 #include <QWidget>
 
-class ElementView;
+class QHelpEvent;
 
-// The design canvas: a surface of the label's size and outline with the elements as its children.
-// It paints three layers: the back colour, the background picture and the dot grid. Its size,
+// The design canvas: a surface of the label's size and outline that shows the elements on it.
+// It paints three layers: the back colour, the background picture and the dot grid, and over them
+// the elements, each with its kind's painter, in the order in which they were made. Its size,
 // place, colour, grid and corners are the project's: the setters write them there, and the canvas
 // follows whatever changes them.
+//
+// Texts and images take their own presses, the one on top first, anywhere in their rectangle; a
+// release on the text pressed is that text's Click. Presses elsewhere are the canvas's own.
 class stretch : public QWidget, public Themed
 {
     Q_OBJECT
@@ -70,6 +75,7 @@ signals:
     void textClick(ElementId id);
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -81,13 +87,19 @@ private:
     void setSize(QSizeF twips);
     void follow();
     void paintLayers(QPainter &painter, const QRect &area) const;
-    void addView(ElementId id);
-    ElementView *viewOf(ElementId id) const;
+    void paintElements(QPainter &painter, const QRegion &region) const;
+    void place(ElementId id);
+    void repaintArea(const QRect &area);
+    std::optional<ElementId> pressTaker(QPoint pixel) const;
+    void showToolTip(const QHelpEvent &event);
 
     Project &m_project;
     CanvasLook m_shown; // the look as last followed
     QImage m_picture;
     bool m_dotsDrawn = false;
-    bool m_pressed = false;
+    QHash<ElementId, QRect> m_areas; // the pixels that each element may paint and is hit in
+    QRect m_waiting;                 // what waits to be painted
+    bool m_pressed = false;          // a press of the canvas's own
+    std::optional<ElementId> m_pressedText;
     int m_reservedTop = 0;
 };

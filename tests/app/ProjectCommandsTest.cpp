@@ -1,7 +1,6 @@
 #include "support/ProjectFolders.h"
 #include "support/RunningDesigner.h"
 
-#include "canvas/ElementView.h"
 #include "project/ProjectActions.h"
 
 #include <QDir>
@@ -181,6 +180,7 @@ private slots:
         app.run(CommandId::Save);
         writeBytes(projectPath(app, "000/labels.bar"), "\"1\",\"uno\"\r\n");
         app.window.imama();
+        const QImage before = app.canvas.grab().toImage();
         app.dialogs.takeMessages();
         app.dialogs.file = projectPath(app, "labels.bar");
         app.run(CommandId::Open);
@@ -189,7 +189,7 @@ private slots:
         QVERIFY2(messages[1].startsWith("The project cannot be opened: ") && messages[1].contains("line 1"),
                  qPrintable(messages[1]));
         QCOMPARE(app.design.elements().size(), 5);
-        QCOMPARE(app.canvas.findChildren<ElementView *>().size(), 5);
+        QCOMPARE(app.canvas.grab().toImage(), before);
     }
 
     void aPictureThatIsGoneIsNamedOnce()

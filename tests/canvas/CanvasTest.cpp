@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/Units.h"
+#include "support/ProjectFolders.h"
 
 #include <QPushButton>
 
@@ -23,6 +24,34 @@ int dotCount(const stretch &canvas)
     const QImage image = canvas.Image();
     const auto *pixels = reinterpret_cast<const QRgb *>(image.constBits());
     return int(std::count(pixels, pixels + image.width() * image.height(), qRgb(255, 255, 255)));
+}
+
+bool hasDarkPixels(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).lightness() < 64)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A text file with a text under every index: all in the top left corner, the one on top last,
+// but for one text on its own.
+QByteArray fullTextFile(int apart, QPoint apartAt)
+{
+    QByteArray file;
+    for (int index = 1; index <= Design::largestIndex; ++index) {
+        const QPoint at = index == apart ? apartAt : QPoint();
+        file += QString("\"1\",\"%1\",\"%2\",\"%3\",\"255\",\"495\",\"1\",\"3\",\"Segoe UI\",\"0\",\"8,25\","
+                        "\"Falso\",\"Falso\",\"Falso\",\"label\",\"Text(%1)\"\r\n")
+                    .arg(index)
+                    .arg(at.y()) // the top before the left
+                    .arg(at.x())
+                    .toLatin1();
+    }
+    return file;
 }
 
 } // namespace
@@ -143,6 +172,30 @@ private slots:
             QCOMPARE(app.design.state(other).isSelected, other == kind);
         QVERIFY(app.grid.category().rows.isEmpty());
         QVERIFY(app.canvas.grab().toImage() != empty);
+    }
+
+    void holdsEveryTextThatAFileAllowsAndNoMore()
+    {
+        RunningDesigner app;
+        app.run(CommandId::Save);
+        const QString root = app.project.state().root;
+        writeBytes(companionPath(root, ProjectFile::Text, "labels.bar"), fullTextFile(20000, {3000, 1500}));
+        app.dialogs.file = companionPath(root, ProjectFile::Main, "labels.bar");
+        app.run(CommandId::Open);
+        QCOMPARE(app.design.elements().size(), size_t(Design::largestIndex));
+
+        app.window.repaint();
+        QVERIFY(hasDarkPixels(app.canvas.grab(QRect(200, 100, 33, 17)).toImage())); // the text apart
+        app.clickCanvas({225, 108});
+        QCOMPARE(app.rowText("Name"), "Text(20000)");
+        app.clickCanvas({10, 5});
+        QCOMPARE(app.rowText("Name"), "Text(32767)");
+
+        app.dialogs.takeMessages();
+        app.click(app.palette.optTools[Form3::Text]);
+        QCOMPARE(app.dialogs.takeMessages(), QStringList{"The label cannot hold more elements of this kind"});
+        QCOMPARE(app.design.elements().size(), size_t(Design::largestIndex));
+        QVERIFY(app.handles.attached() == ElementId({ElementKind::Text, 32767}));
     }
 };
 

@@ -45,6 +45,24 @@ private slots:
         QCOMPARE(design.state(ElementKind::Text).indices, QList({1, 2, 3}));
     }
 
+    void findsTheElementsLeftByARemoval()
+    {
+        Design design;
+        for (ElementKind kind :
+             {ElementKind::Text, ElementKind::Shape, ElementKind::Text, ElementKind::Shape})
+            design.insert(kind);
+        design.remove({ElementKind::Shape, 1});
+        design.edit({ElementKind::Shape, 2}, [](Element &element) { boxOf(element)->left = 700; });
+        QCOMPARE(std::get<ShapeRecord>(*design.find({ElementKind::Shape, 2})).left, 700);
+        QCOMPARE(idOf(*design.find({ElementKind::Text, 2})), ElementId({ElementKind::Text, 2}));
+        QVERIFY(!design.find({ElementKind::Shape, 1}));
+
+        design.clear();
+        QVERIFY(design.elements().empty() && !design.find({ElementKind::Text, 1}));
+        QCOMPARE(design.insert(ElementKind::Text)->index, 1);
+        QVERIFY(design.find({ElementKind::Text, 1}));
+    }
+
     void refusesATakenOrImpossibleIndex()
     {
         Design design;
