@@ -256,6 +256,25 @@ private slots:
         QCOMPARE(app.dialogs.takeMessages(), QStringList(2, "Use a comma instead of a period"));
     }
 
+    void onlyTheGapFieldsLeaveTheirTextUnselected_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("selects");
+        QTest::newRow("left margin") << 5 << true;
+        QTest::newRow("horizontal gap") << 6 << false;
+        QTest::newRow("vertical gap") << 7 << false;
+    }
+    void onlyTheGapFieldsLeaveTheirTextUnselected()
+    {
+        QFETCH(int, field);
+        OpenPanel app;
+        app.panel.fields()[field - 1]->edit->setFocus();
+        app.press(Qt::Key_Tab);
+        const FlatEdit *edit = app.panel.fields()[field]->edit;
+        QVERIFY(edit->hasFocus());
+        QTEST(edit->hasSelectedText(), "selects");
+    }
+
     void enterWalksRoundTheFields()
     {
         OpenPanel app;
