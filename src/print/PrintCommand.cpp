@@ -80,7 +80,8 @@ void runPrintCommand(Project &project, const PrintPanels &panels)
                       project.records().rowCount(),
                       project.sheet().labelsPerSheet,
                       {project.panelText(LabelHeight), project.panelText(LabelWidth),
-                       project.panelText(TopMargin), project.panelText(LeftMargin)}});
+                       project.panelText(TopMargin), project.panelText(LeftMargin)},
+                      project.sheet()});
     if (refusal) {
         Dialogs::instance().information(*refusal);
         return;

@@ -3,6 +3,8 @@
 #include "common/Rounding.h"
 #include "sheet/SheetGeometry.h"
 
+#include <algorithm>
+
 namespace {
 
 // Every coordinate is rounded on its own, a half to the even neighbour.
@@ -43,6 +45,16 @@ QList<QPoint> labelCorners(const SheetGeometry &sheet)
             corners.append({tenths(left + column * across), tenths(top + row * down)});
     }
     return corners;
+}
+
+// Measured from the corners as placed, so that a sheet that is exactly full stays on the paper.
+bool labelsOnPaper(const SheetGeometry &sheet)
+{
+    const QSize paper = SheetDocument::paperSize;
+    return std::ranges::all_of(labelCorners(sheet), [&](QPoint corner) {
+        const QPoint far(tenths(corner.x() + sheet.labelWidth), tenths(corner.y() + sheet.labelHeight));
+        return corner.x() >= 0 && corner.y() >= 0 && far.x() <= paper.width() && far.y() <= paper.height();
+    });
 }
 
 std::optional<QRect> blockRectangle(const SheetGeometry &sheet)
