@@ -13,14 +13,12 @@ int tenths(double value)
     return roundHalfEven(withoutNoise(value));
 }
 
-QString faultOf(const SheetGeometry &sheet, const RecordTable &records, int pages)
+QString faultOf(const SheetGeometry &sheet, const RecordTable &records)
 {
     if (sheet.rows < 1 || sheet.columns < 1)
         return "The label sheet has no labels: it needs at least one row and one column";
     if (records.rowCount() < 2)
         return "The list is empty";
-    if (pages < 1)
-        return "There are no sheets to print";
     return {};
 }
 
@@ -69,7 +67,7 @@ std::optional<QRect> blockRectangle(const SheetGeometry &sheet)
 
 Composition composeSheets(LabelSnapshot label, RecordTable records, const SheetGeometry &sheet, int pages)
 {
-    if (QString fault = faultOf(sheet, records, pages); !fault.isEmpty())
+    if (QString fault = faultOf(sheet, records); !fault.isEmpty())
         return {std::nullopt, fault};
 
     const QList<QPoint> corners = labelCorners(sheet);
