@@ -124,12 +124,6 @@ void stretch::centreInHost()
     m_project.setCanvasPosition({toSingle(spare.width() / 2), toSingle(top)});
 }
 
-void stretch::SetScaleFactors(double widthFactor, double heightFactor)
-{
-    if (!window()->isMinimized())
-        m_project.setScaleFactors(widthFactor, heightFactor);
-}
-
 void stretch::setPicture(const QImage &picture)
 {
     m_picture = picture;

@@ -41,7 +41,6 @@ public:
     // The size relative to the size at the first showing.
     double ScaleFactorWidth() const { return m_project.scaleFactorWidth(); }
     double ScaleFactorHeight() const { return m_project.scaleFactorHeight(); }
-    void SetScaleFactors(double widthFactor, double heightFactor);
 
     // A baked picture hides the back colour: to recolour the canvas, also clear the picture.
     Color BackColor() const { return look().backColor; }

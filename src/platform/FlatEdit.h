@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-// A text field that can select its whole text whenever it gets the focus, also by a click.
+// A text field that selects its whole text whenever it gets the focus, also by a click, or never.
 class FlatEdit : public QLineEdit
 {
     Q_OBJECT

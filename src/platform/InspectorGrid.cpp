@@ -26,8 +26,21 @@ void InspectorGrid::showCategory(const PropertyCategory &category)
         return;
 
     QWidget *rows = buildRows();
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(buildHeader(rows));
+    layout->addWidget(rows);
+    layout->addStretch();
+    setWidget(page);
+}
+
+// A click folds the rows away or brings them back.
+QToolButton *InspectorGrid::buildHeader(QWidget *rows)
+{
     auto *header = new QToolButton;
-    header->setText(category.caption);
+    header->setText(m_category.caption);
     header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     header->setArrowType(Qt::DownArrow);
     header->setIconSize({10, 10});
@@ -35,20 +48,20 @@ void InspectorGrid::showCategory(const PropertyCategory &category)
     QFont bold = font();
     bold.setBold(true);
     header->setFont(bold);
-    setColor(header, QPalette::Button, palette().color(QPalette::Mid));
     connect(header, &QToolButton::clicked, rows, [header, rows] {
         rows->setVisible(rows->isHidden());
         header->setArrowType(rows->isHidden() ? Qt::RightArrow : Qt::DownArrow);
     });
+    m_header = header;
+    colourHeader();
+    return header;
+}
 
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
-    layout->addWidget(header);
-    layout->addWidget(rows);
-    layout->addStretch();
-    setWidget(page);
+// In the colour of the lines between the cells.
+void InspectorGrid::colourHeader()
+{
+    if (m_header)
+        setColor(m_header, QPalette::Button, palette().color(QPalette::Mid));
 }
 
 QWidget *InspectorGrid::buildRows()
@@ -130,4 +143,5 @@ void InspectorGrid::setColors(Color panel, Color accent)
 {
     setColor(this, QPalette::Window, toQColor(panel));
     setColor(this, QPalette::Mid, toQColor(accent));
+    colourHeader();
 }

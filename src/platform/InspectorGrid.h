@@ -2,8 +2,10 @@
 
 #include "platform/PropertyRow.h"
 
+#include <QPointer>
 #include <QScrollArea>
 
+class QToolButton;
 class RowEditor;
 
 // The property grid: one category of rows at a time. It reports an edit once, and only when the
@@ -41,8 +43,11 @@ signals:
 private:
     qsizetype positionOf(const QString &caption) const;
     QWidget *buildRows();
+    QToolButton *buildHeader(QWidget *rows);
+    void colourHeader();
 
     PropertyCategory m_category;
+    QPointer<QToolButton> m_header;
     QList<RowEditor *> m_editors; // parallel to the rows
     QStringList m_suggested;      // captions
 };

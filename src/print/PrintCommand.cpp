@@ -22,12 +22,19 @@ void restoreCanvas(Project &project, const PrintPanels &panels)
     project.setGrid(true);
 }
 
+// A minimised window comes back as it was before, maximised or not.
+void bringToFront(QWidget &window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.raise();
+    window.activateWindow();
+}
+
 // The preview keeps the splash until it closes. Gives why there is none.
 std::optional<QString> openPreview(Project &project, const PrintPanels &panels, int pages)
 {
     if (panels.preview) {
-        panels.preview->raise();
-        panels.preview->activateWindow();
+        bringToFront(*panels.preview);
         return std::nullopt;
     }
     auto *preview = new Form7(&panels.owner);
@@ -80,7 +87,8 @@ void runPrintCommand(Project &project, const PrintPanels &panels)
                       project.records().rowCount(),
                       project.sheet().labelsPerSheet,
                       {project.panelText(LabelHeight), project.panelText(LabelWidth),
-                       project.panelText(TopMargin), project.panelText(LeftMargin)}});
+                       project.panelText(TopMargin), project.panelText(LeftMargin)},
+                      project.sheet()});
     if (refusal) {
         Dialogs::instance().information(*refusal);
         return;

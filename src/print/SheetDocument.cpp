@@ -3,6 +3,8 @@
 #include "common/Rounding.h"
 #include "sheet/SheetGeometry.h"
 
+#include <algorithm>
+
 namespace {
 
 // Every coordinate is rounded on its own, a half to the even neighbour.
@@ -11,14 +13,12 @@ int tenths(double value)
     return roundHalfEven(withoutNoise(value));
 }
 
-QString faultOf(const SheetGeometry &sheet, const RecordTable &records, int pages)
+QString faultOf(const SheetGeometry &sheet, const RecordTable &records)
 {
     if (sheet.rows < 1 || sheet.columns < 1)
         return "The label sheet has no labels: it needs at least one row and one column";
     if (records.rowCount() < 2)
         return "The list is empty";
-    if (pages < 1)
-        return "There are no sheets to print";
     return {};
 }
 
@@ -45,6 +45,16 @@ QList<QPoint> labelCorners(const SheetGeometry &sheet)
     return corners;
 }
 
+// Measured from the corners as placed, so that a sheet that is exactly full stays on the paper.
+bool labelsOnPaper(const SheetGeometry &sheet)
+{
+    const QSize paper = SheetDocument::paperSize;
+    return std::ranges::all_of(labelCorners(sheet), [&](QPoint corner) {
+        const QPoint far(tenths(corner.x() + sheet.labelWidth), tenths(corner.y() + sheet.labelHeight));
+        return corner.x() >= 0 && corner.y() >= 0 && far.x() <= paper.width() && far.y() <= paper.height();
+    });
+}
+
 std::optional<QRect> blockRectangle(const SheetGeometry &sheet)
 {
     if (sheet.horizontalGap > 0 || sheet.verticalGap > 0)
@@ -57,7 +67,7 @@ std::optional<QRect> blockRectangle(const SheetGeometry &sheet)
 
 Composition composeSheets(LabelSnapshot label, RecordTable records, const SheetGeometry &sheet, int pages)
 {
-    if (QString fault = faultOf(sheet, records, pages); !fault.isEmpty())
+    if (QString fault = faultOf(sheet, records); !fault.isEmpty())
         return {std::nullopt, fault};
 
     const QList<QPoint> corners = labelCorners(sheet);

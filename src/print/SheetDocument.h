@@ -47,6 +47,9 @@ int pageCount(qint64 records, qint64 labelsPerSheet);
 // The labels' corners in the order they are filled: down the first column, then down the next.
 QList<QPoint> labelCorners(const SheetGeometry &sheet);
 
+// Whether every label lies wholly on the paper where the sheets place it.
+bool labelsOnPaper(const SheetGeometry &sheet);
+
 // The rectangle around the block of labels; none where a gap parts them.
 std::optional<QRect> blockRectangle(const SheetGeometry &sheet);
 

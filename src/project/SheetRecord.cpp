@@ -77,7 +77,6 @@ void applySheetRecord(Project &project, const SheetRecord &record)
     project.setCanvasPosition(record.canvasPosition);
     project.setRadio(record.radio);
     project.setGrid(record.grid);
-    project.replacePanelTexts(record.panelTexts);
 
     SheetGeometry &sheet = project.sheet();
     sheet.topMargin = record.topMargin;
@@ -88,4 +87,6 @@ void applySheetRecord(Project &project, const SheetRecord &record)
     sheet.rows = record.rows;
     sheet.labelWidth = record.labelWidth;
     sheet.labelHeight = record.labelHeight;
+    sheet.deriveLengths();
+    project.replacePanelTexts(record.panelTexts);
 }

@@ -35,6 +35,6 @@ QStringList sheetFields(const SheetRecord &record);
 // The record, or what is wrong with it.
 std::variant<SheetRecord, QString> sheetRecordFromFields(const QStringList &fields);
 
-// The canvas first, then the panel's fields, whose change handling derives a geometry, and last
-// the stored geometry, which stands.
+// The canvas, the stored geometry with the lengths it derives, and last the panel's texts, which a
+// load shows as they were saved without deriving anything from them.
 void applySheetRecord(Project &project, const SheetRecord &record);

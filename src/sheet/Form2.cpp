@@ -229,12 +229,20 @@ void Form2::keepText(const SheetField *field)
     m_project.setPanelText(PanelField(std::ranges::find(all, field) - all.begin()), field->text());
 }
 
-// In the panel's order; each write reacts as a user's edit would, and the later writes stand.
+// A load is no edit: the fields show what was saved, and the geometry that the load brought stands,
+// however those texts came about. The canvas keeps the loaded size, centred in its host.
 void Form2::putTexts()
 {
     const SheetPanelTexts texts = m_project.panelTexts();
-    for (size_t i = 0; i < texts.size(); ++i)
-        setpanelfield(PanelField(i), texts[i]);
+    const auto all = fields();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        all[i]->fill(texts[i]);
+        keepText(all[i]);
+    }
+    boundMargin(superior, m_sheet.freeHeight);
+    boundMargin(Izquierdo, m_sheet.freeWidth);
+    m_canvas.centreInHost();
+    marginfit();
 }
 
 // The left margin's spinner needs no reaction of its own: it writes the field, whose reaction runs.
@@ -369,7 +377,7 @@ void Form2::heightchange()
 {
     const double height = Alto->number().value();
     m_sheet.setLabelHeight(height);
-    superior->spinner.maximum = 2 * centredMargin(m_sheet.freeHeight);
+    boundMargin(superior, m_sheet.freeHeight);
     putMargin(superior, m_sheet.topMargin, centredMargin(m_sheet.freeHeight));
     m_canvas.setHeight(millimetresToTwips(height));
     m_canvas.centreInHost();
@@ -379,7 +387,7 @@ void Form2::widthchange()
 {
     const double width = Ancho->number().value();
     m_sheet.setLabelWidth(width);
-    Izquierdo->spinner.maximum = 2 * centredMargin(m_sheet.freeWidth);
+    boundMargin(Izquierdo, m_sheet.freeWidth);
     putMargin(Izquierdo, m_sheet.leftMargin, centredMargin(m_sheet.freeWidth));
     m_canvas.setWidth(millimetresToTwips(width));
     m_canvas.centreInHost();
@@ -441,6 +449,12 @@ void Form2::gapychange()
         m_sheet.verticalGap = vertical->number().value();
         putMargin(superior, m_sheet.topMargin, centredMargin(m_sheet.freeHeight, *rows, m_sheet.verticalGap));
     }
+}
+
+// Its arrows go up to the whole free length.
+void Form2::boundMargin(SheetField *margin, double freeLength)
+{
+    margin->spinner.maximum = 2 * centredMargin(freeLength);
 }
 
 // The field's own reaction runs the margin test.

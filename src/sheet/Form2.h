@@ -13,8 +13,8 @@ class stretch;
 
 // The sheet-dimensions panel. Each write to a field or spinner, by the user or by the program,
 // runs its reaction at once; the reactions keep the project's geometry and canvas size in step, and
-// the project holds the texts that the fields accepted. A load that replaces those texts writes
-// them into the fields, one after the other.
+// the project holds the texts that the fields accepted. A load that replaces those texts only shows
+// them: it brings its own geometry, and no reaction runs.
 class Form2 : public QWidget, public SheetPanel, public Themed
 {
     Q_OBJECT
@@ -102,6 +102,7 @@ private:
     void marginfit();
     void spinfit();
     void putMargin(SheetField *field, double &margin, double millimetres);
+    void boundMargin(SheetField *margin, double freeLength);
 
     Project &m_project;
     SheetGeometry &m_sheet;

@@ -7,6 +7,7 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 SheetField::SheetField(const QString &text, Limits limits, double spinnerMinimum)
@@ -69,6 +70,12 @@ void SheetField::setText(const QString &text)
     m_beforeEntry.reset();
     showText(text);
     takeText();
+}
+
+void SheetField::fill(const QString &text)
+{
+    const QSignalBlocker quiet(this);
+    setText(text);
 }
 
 void SheetField::setValue(int value)

@@ -39,6 +39,8 @@ public:
 
     // A number raises fieldChanged, and the spinner follows it with its whole part.
     void setText(const QString &text);
+    // As setText, but raising nothing: a text brought by a load, to which nothing reacts.
+    void fill(const QString &text);
 
     // Writes the value into the field, then raises spinnerChanged.
     void setValue(int value);

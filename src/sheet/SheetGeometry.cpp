@@ -12,20 +12,30 @@ double tenths(double millimetres)
     return withoutNoise(millimetres * 10);
 }
 
+void derive(double count, double label, double sheet, double &used, double &free)
+{
+    used = withoutNoise(count * label);
+    free = withoutNoise(sheet - used);
+}
+
 } // namespace
 
 void SheetGeometry::setLabelHeight(double millimetres)
 {
     labelHeight = tenths(millimetres);
-    usedHeight = withoutNoise(rows * labelHeight);
-    freeHeight = withoutNoise(sheetHeight - usedHeight);
+    derive(rows, labelHeight, sheetHeight, usedHeight, freeHeight);
 }
 
 void SheetGeometry::setLabelWidth(double millimetres)
 {
     labelWidth = tenths(millimetres);
-    usedWidth = withoutNoise(columns * labelWidth);
-    freeWidth = withoutNoise(sheetWidth - usedWidth);
+    derive(columns, labelWidth, sheetWidth, usedWidth, freeWidth);
+}
+
+void SheetGeometry::deriveLengths()
+{
+    derive(rows, labelHeight, sheetHeight, usedHeight, freeHeight);
+    derive(columns, labelWidth, sheetWidth, usedWidth, freeWidth);
 }
 
 double centredMargin(double freeLength, double count, double gap)

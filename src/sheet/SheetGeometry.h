@@ -26,6 +26,8 @@ struct SheetGeometry {
     // Set the label's length and derive the used and the free length on that side.
     void setLabelHeight(double millimetres);
     void setLabelWidth(double millimetres);
+    // Both used and free lengths again, from the counts and the label's size.
+    void deriveLengths();
 
     bool operator==(const SheetGeometry &) const = default;
 };

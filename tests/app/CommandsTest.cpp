@@ -2,6 +2,7 @@
 
 #include "platform/BackstageView.h"
 #include "platform/RibbonBar.h"
+#include "print/Form7.h"
 #include "print/Form9.h"
 
 #include <QApplication>
@@ -161,14 +162,31 @@ private slots:
         QVERIFY(!app.splash.isVisible());
     }
 
+    // Rows typed beyond what the paper holds: a sixth row of 57 mm would start at 291 mm.
+    void refusesLabelsOffThePaper()
+    {
+        RunningDesigner app;
+        app.run(CommandId::Open);
+        app.clickSheet("01283");
+        app.clickSheet("01278");
+        loadRecords(app, 25);
+        app.type(app.panel.Filas->edit, "6");
+        app.run(CommandId::Printer);
+        QCOMPARE(app.dialogs.takeMessages(),
+                 QStringList{"The values on the label sheet are not within an DIM A4 sheet"});
+        QVERIFY(!app.splash.isVisible());
+        QVERIFY(app.window.findChildren<Form7 *>().isEmpty());
+    }
+
     void noSplashStaysWithoutAPreview()
     {
         RunningDesigner app;
         app.run(CommandId::Open);
         app.clickSheet("01292");
         loadRecords(app, 8);
-        app.panel.setpanelspinner(app.panel.Filas, 5);       // now ten labels, more than the records
-        app.panel.setpanelfield(app.panel.superior, "-0,5"); // rounds to zero and passes
+        app.panel.setpanelspinner(app.panel.Filas, 5);        // now ten labels, more than the records
+        app.panel.setpanelfield(app.panel.Alto, "50");        // which the paper holds
+        app.panel.setpanelfield(app.panel.superior, "-0,04"); // rounds to zero and passes
         app.run(CommandId::Printer);
         QCOMPARE(app.dialogs.takeMessages(), QStringList());
         QVERIFY(!app.splash.isVisible());

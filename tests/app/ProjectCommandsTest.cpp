@@ -80,6 +80,36 @@ private slots:
         QCOMPARE(app.project.records().index(0, 1).data().toString(), "Barcode(1)");
     }
 
+    // Margins typed after the gaps, as a user sets a sheet of his own.
+    void reopensTheSheetAsItWasSaved()
+    {
+        RunningDesigner app;
+        app.clickSheet("01283");
+        app.clickSheet("01278");
+        app.type(app.panel.Ancho->edit, "100");
+        app.type(app.panel.horizontal->edit, "2,65");
+        app.type(app.panel.Izquierdo->edit, "4");
+        app.type(app.panel.vertical->edit, "2,5");
+        app.type(app.panel.superior->edit, "7,5");
+        app.press(Qt::Key_Tab);
+        app.run(CommandId::Save);
+        QCOMPARE(app.dialogs.takeMessages(), QStringList{saved});
+        const SheetGeometry sheet = app.sheet;
+        const ProjectTexts files = savedTexts(app.project.state().root, "labels.bar");
+        QVERIFY(textOf(files, ProjectFile::Main)
+                    .contains(R"("100","7,5","4","2,65","2,5","7,5","2,65","2,5","4")"));
+
+        app.dialogs.file = projectPath(app, "labels.bar");
+        app.run(CommandId::Open);
+        QCOMPARE(app.panel.superior->text(), "7,5");
+        QCOMPARE(app.panel.Izquierdo->text(), "4");
+        QVERIFY(app.sheet == sheet);
+        QVERIFY(app.isCanvasCentred() && app.panel.fits());
+        runAnyway(app, CommandId::Save);
+        QCOMPARE(app.dialogs.takeMessages().last(), saved); // after the question about the workbook
+        QCOMPARE(savedTexts(app.project.state().root, "labels.bar"), files);
+    }
+
     void saveWithoutAFileNameAsksForOne()
     {
         RunningDesigner app(RunningDesigner::WithoutProject);

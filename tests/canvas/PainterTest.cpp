@@ -12,6 +12,84 @@ bool allDiffer(const QList<QImage> &images)
     return std::ranges::all_of(images, [&](const QImage &image) { return images.count(image) == 1; });
 }
 
+template <class Record>
+Element withBox(Record record, double length)
+{
+    record.setBox({-length / 2, -length / 2, length, length});
+    return record;
+}
+
+// An element of the kind, with a stroke or a fill that is drawn piece by piece where it has one,
+// its box centred on the origin.
+Element absurdElement(ElementKind kind, double length)
+{
+    switch (kind) {
+    case ElementKind::Line: {
+        LineRecord line;
+        line.borderStyle = Stroke::Dot;
+        line.setLine({-length, 0, length, length});
+        return line;
+    }
+    case ElementKind::Shape: {
+        ShapeRecord shape;
+        shape.shape = ShapeRecord::Oval;
+        shape.fillStyle = ShapeRecord::DiagonalCross;
+        shape.borderStyle = Stroke::Dot;
+        return withBox(shape, length);
+    }
+    case ElementKind::Image: {
+        ImageRecord image;
+        image.picture = QImage(4, 4, QImage::Format_RGB32);
+        image.picture.fill(Qt::red);
+        return withBox(image, length);
+    }
+    case ElementKind::Barcode: {
+        BarcodeRecord barcode;
+        barcode.borderStyle = BarcodeRecord::DoubleDash;
+        return withBox(barcode, length);
+    }
+    default:
+        return withBox(TextRecord(), length);
+    }
+}
+
+qsizetype inkIn(const QImage &image, const QRect &area)
+{
+    qsizetype ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ink += image.pixel(x, y) != qRgb(255, 255, 255);
+    }
+    return ink;
+}
+
+// Ink and paper in every square of a tenth of the side.
+bool isHatched(const QImage &image)
+{
+    const int side = image.width() / 10;
+    for (int top = 0; top < image.height(); top += side) {
+        for (int left = 0; left < image.width(); left += side) {
+            const qsizetype ink = inkIn(image, {left, top, side, side});
+            if (ink == 0 || ink == side * side)
+                return false;
+        }
+    }
+    return true;
+}
+
+// In a word: "blank", "a dot", "covered" with one colour, "hatched" or else "drawn".
+QString lookOf(const QImage &image)
+{
+    const qsizetype ink = inkIn(image, image.rect());
+    if (ink <= 1)
+        return ink ? "a dot" : "blank";
+    QImage uniform(image.size(), image.format());
+    uniform.fill(image.pixel(0, 0));
+    if (image == uniform)
+        return "covered";
+    return isHatched(image) ? "hatched" : "drawn";
+}
+
 } // namespace
 
 class PainterTest : public QObject
@@ -161,29 +239,39 @@ private slots:
         QCOMPARE(render(image).pixelColor(48, 16), QColor(Qt::black));
     }
 
+    // Lengths that no label has, seen through a window of 3000 twips at the origin, on which each
+    // box is centred. Beyond what the raster engine can place, the oval still shows part of its
+    // hatch and the others nothing.
+    void survivesAbsurdSizes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<QString>("look");
+        const QList<std::pair<double, QStringList>> looks{
+            {0, {"blank", "blank", "blank", "blank", "a dot"}},
+            {1e7, {"blank", "drawn", "covered", "hatched", "blank"}},
+            {3e38, {"blank", "blank", "blank", "drawn", "blank"}}};
+        for (const auto &[length, expected] : looks) {
+            for (ElementKind kind : elementKinds) {
+                const int k = int(kind);
+                QTest::addRow("%s of %g", qPrintable(kindName(kind)), length) << k << length << expected[k];
+            }
+        }
+    }
     void survivesAbsurdSizes()
     {
+        QFETCH(int, kind);
+        QFETCH(double, length);
         QImage target(200, 200, QImage::Format_RGB32);
+        target.fill(Qt::white);
         QPainter painter(&target);
         painter.scale(1 / 15.0, 1 / 15.0);
-        for (double length : {0.0, 1e7, 3e38}) {
-            ShapeRecord shape;
-            shape.shape = ShapeRecord::Oval;
-            shape.fillStyle = ShapeRecord::DiagonalCross;
-            shape.borderStyle = Stroke::Dot;
-            BarcodeRecord barcode;
-            barcode.borderStyle = BarcodeRecord::DoubleDash;
-            ImageRecord image;
-            image.picture = target.copy(0, 0, 4, 4);
-            for (Element element : std::initializer_list<Element>{TextRecord(), barcode, image, shape}) {
-                boxOf(element)->setBox({-length / 2, -length / 2, length, length});
-                paintElement(painter, element);
-            }
-            LineRecord line;
-            line.borderStyle = Stroke::Dot;
-            line.setLine({-length, 0, length, length});
-            paintElement(painter, line);
-        }
+        const QTransform transform = painter.transform();
+        paintElement(painter, absurdElement(ElementKind(kind), length));
+        QCOMPARE(painter.transform(), transform);
+        QVERIFY(!painter.hasClipping());
+        painter.end();
+        QTEST(lookOf(target), "look");
     }
 };
 

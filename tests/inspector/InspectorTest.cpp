@@ -71,6 +71,17 @@ private slots:
         QCOMPARE(app.rowText("Direction"), "1");
     }
 
+    void aNewThemeRecoloursTheCategoryAtOnce()
+    {
+        Inspecting app(ElementKind::Barcode);
+        const QAbstractButton *header = findButton(&app.grid, "Barcode Object");
+        QCOMPARE(fromQColor(header->palette().color(QPalette::Button)), greenTheme.accent);
+        ColorTheme other = greenTheme;
+        other.accent = 0xFFC080;
+        app.catalogue.setThemeColors(other);
+        QCOMPARE(fromQColor(header->palette().color(QPalette::Button)), other.accent);
+    }
+
     void typingIsNotLostToAClickElsewhere()
     {
         Inspecting app(ElementKind::Text);

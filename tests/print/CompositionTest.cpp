@@ -121,6 +121,37 @@ private slots:
         }
     }
 
+    // Measured where the labels are placed, so that no rounding parts the check from the print.
+    void tellsWhetherTheLabelsLieOnThePaper_data()
+    {
+        QTest::addColumn<SheetGeometry>("sheet");
+        QTest::addColumn<bool>("onPaper");
+        QTest::newRow("default sheet") << sheetOf(5, 2) << true;
+        QTest::newRow("a sixth row") << sheetOf(6, 2) << false;
+        QTest::newRow("a third column") << sheetOf(5, 3) << false;
+        QTest::newRow("down to the bottom edge") << sheetOf(5, 2, 12) << true;
+        QTest::newRow("placed on the edge by rounding") << sheetOf(5, 2, 12.05) << true;
+        QTest::newRow("a tenth below the paper") << sheetOf(5, 2, 12.1) << false;
+        QTest::newRow("a margin that rounds to 0") << sheetOf(5, 2, 6, -0.04) << true;
+        QTest::newRow("a tenth left of the paper") << sheetOf(5, 1, 6, -0.1) << false;
+        QTest::newRow("above the paper") << sheetOf(5, 2, -0.1) << false;
+        QTest::newRow("gaps push the last row off") << sheetOf(5, 2, 0, 0, 0, 3.5) << false;
+        QTest::newRow("gaps push the last column off") << sheetOf(1, 2, 6, 0, 0.1) << false;
+        QTest::newRow("no labels") << sheetOf(0, 2) << true;
+    }
+    void tellsWhetherTheLabelsLieOnThePaper()
+    {
+        QFETCH(SheetGeometry, sheet);
+        QTEST(labelsOnPaper(sheet), "onPaper");
+    }
+
+    void everyCatalogueSheetLiesOnThePaper_data() { addFixtureRows("applied_sheets.tsv"); }
+    void everyCatalogueSheetLiesOnThePaper()
+    {
+        QFETCH(FixtureRow, row);
+        QVERIFY(labelsOnPaper(appliedSheet(row["reference"])));
+    }
+
     void fillsEachColumnDownThenRepeatsTheLastRecord()
     {
         const SheetDocument document = composed(markedLabel({600, 600}), numberedRecords(10), sheetOf(3, 2));

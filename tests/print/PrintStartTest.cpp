@@ -141,6 +141,20 @@ private slots:
         QCOMPARE(previewOf(app)->document()->pages.size(), size_t(5));
     }
 
+    void printerAgainRestoresAMinimisedPreview()
+    {
+        RunningDesigner app;
+        prepare(app);
+        app.run(CommandId::Printer);
+        Form7 *preview = previewOf(app);
+        preview->showMinimized();
+        QTRY_VERIFY(preview->isMinimized());
+        app.run(CommandId::Printer);
+        QCOMPARE(previewOf(app), preview);
+        QVERIFY(!preview->isMinimized() && preview->isMaximized());
+        QTRY_COMPARE(QApplication::activeWindow(), preview);
+    }
+
     void aFailingCompositionLeavesNoSplash()
     {
         RunningDesigner app;

@@ -104,6 +104,7 @@ void putSheet(Project &project)
     sheet.columns = 5;
     sheet.labelWidth = 368;
     sheet.labelHeight = 238;
+    sheet.deriveLengths();
 }
 
 // What a record does not hold comes back from the template.

@@ -74,18 +74,26 @@ private slots:
         QCOMPARE(app.dialogs.takeMessages(), QStringList());
     }
 
-    void aLoadWritesItsTextsThroughTheFields()
+    // A load brings its own geometry: the fields only show the texts that were saved.
+    void aLoadShowsItsTextsWithoutReacting()
     {
-        RunningDesigner app;
-        const SheetPanelTexts texts{"13", "5", "21,2", "38", "10,7", "10", "0", "0"};
+        OpenPanel app;
+        app.type(app.panel.Alto, "74"); // the margins no longer fit
+        const SheetGeometry sheet = app.sheet;
+        const CanvasLook canvas = app.project.canvas();
+        const SheetPanelTexts texts{"13", "5", "21,2", "38", "7,5", "3", "2,65", "2,5"};
         app.project.replacePanelTexts(texts);
-        QVERIFY(app.sheet == SheetGeometry({212, 380, 2756, 1900, 214, 200, 13, 5, 10, 10.7, 10, 0, 0}));
+        QVERIFY(app.sheet == sheet);
+        QVERIFY(app.project.canvas() == canvas);
         QStringList shown;
         for (const SheetField *field : app.panel.fields())
             shown << field->text();
-        QCOMPARE(shown.join(' '), "13 5 21,2 38 10,7 10 0 0");
+        QCOMPARE(shown.join(' '), "13 5 21,2 38 7,5 3 2,65 2,5");
         QVERIFY(app.project.panelTexts() == texts);
-        QCOMPARE(singleText(app.canvas.Height()), "1201,89");
+        QVERIFY(app.panel.fits());
+        app.panel.Filas->step(+1); // from the number shown
+        QCOMPARE(app.sheet.rows, 14);
+        QCOMPARE(app.dialogs.takeMessages(), QStringList());
     }
 
     void gapsRecentreTheLabels()
@@ -246,6 +254,25 @@ private slots:
         app.type(app.panel.vertical, ".");
         QVERIFY(app.panel.Alto->edit->hasFocus());
         QCOMPARE(app.dialogs.takeMessages(), QStringList(2, "Use a comma instead of a period"));
+    }
+
+    void onlyTheGapFieldsLeaveTheirTextUnselected_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("selects");
+        QTest::newRow("left margin") << 5 << true;
+        QTest::newRow("horizontal gap") << 6 << false;
+        QTest::newRow("vertical gap") << 7 << false;
+    }
+    void onlyTheGapFieldsLeaveTheirTextUnselected()
+    {
+        QFETCH(int, field);
+        OpenPanel app;
+        app.panel.fields()[field - 1]->edit->setFocus();
+        app.press(Qt::Key_Tab);
+        const FlatEdit *edit = app.panel.fields()[field]->edit;
+        QVERIFY(edit->hasFocus());
+        QTEST(edit->hasSelectedText(), "selects");
     }
 
     void enterWalksRoundTheFields()
