@@ -4,6 +4,8 @@ PROGRAM_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev l
                   fonts-dejavu-core libxlsxwriter-dev libzip-dev libexpat1-dev)
 TEST_PACKAGES=(zbar-tools libzxing-dev zlib1g-dev libreoffice-calc-nogui poppler-utils cups
                printer-driver-cups-pdf clang-14 libclang-rt-14-dev)
+# For the scripts in resources that draw the program's pictures.
+DRAWING_PACKAGES=(imagemagick)
 
 install_missing() {
     local package missing=() as_root=()

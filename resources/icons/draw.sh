@@ -2,6 +2,8 @@
 # Draws the icons in this folder with ImageMagick, on a 32 x 32 grid. Run it after a change here.
 set -euo pipefail
 cd "$(dirname "$0")"
+source ../../scripts/setup.sh
+install_missing "${DRAWING_PACKAGES[@]}"
 
 icon() {
     convert -size 256x256 xc:none \

@@ -3,6 +3,8 @@
 # 342 x 183 pixels. Run it after a change here.
 set -euo pipefail
 cd "$(dirname "$0")"
+source ../../scripts/setup.sh
+install_missing "${DRAWING_PACKAGES[@]}"
 
 rgb() { echo "'#${1:4:2}${1:2:2}${1:0:2}'"; }
 

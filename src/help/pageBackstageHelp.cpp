@@ -8,10 +8,12 @@
 #include "platform/ShapeFrame.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QtMath>
 
 namespace {
 
@@ -21,6 +23,7 @@ constexpr Color titleColor = 0x00C000;
 constexpr Color websiteColor = 0x008000;
 constexpr int ringIcons = 38;
 constexpr int iconSize = 32;
+constexpr int ringGap = 10;         // between the ring's icons and the controls they go round
 constexpr QSize ringSize(737, 521); // 11055 x 7815 twips
 
 QLabel *label(const QString &text, const QFont &font, Color color = blackColor)
@@ -52,11 +55,16 @@ ShapeFrame *circle(int borderWidth, std::initializer_list<QWidget *> contents)
     return frame;
 }
 
-QLabel *programPicture()
+QList<QLabel *> iconRing(QWidget *page)
 {
-    auto *picture = new QLabel;
-    picture->setPixmap(programIcon("program").pixmap(iconSize, iconSize));
-    return picture;
+    QList<QLabel *> icons;
+    const QPixmap icon = programIcon("program").pixmap(iconSize, iconSize);
+    for (int n = 0; n < ringIcons; ++n) {
+        icons << new QLabel(page);
+        icons.back()->setPixmap(icon);
+        icons.back()->setFixedSize(iconSize, iconSize);
+    }
+    return icons;
 }
 
 BackstageButton *backstageButton(const QString &icon, const QString &title, const QString &description,
@@ -67,16 +75,39 @@ BackstageButton *backstageButton(const QString &icon, const QString &title, cons
     return button;
 }
 
-// Points at equal distances along the ellipse, the first at its top.
-QList<QPointF> evenlyAround(const QRectF &ellipse, int count)
+// An ellipse through the top point, whose lowest point lies at the bottom, and the angle of the
+// top point on it.
+struct Ring {
+    QRectF ellipse;
+    qreal topAngle;
+};
+
+Ring ringThrough(QPointF top, qreal bottom, qreal centreX, qreal width)
+{
+    const qreal a = width / 2;
+    const qreal cosine = std::clamp((top.x() - centreX) / a, -0.8, 0.8);
+    const qreal sine = std::sqrt(1 - cosine * cosine);
+    const qreal b = (bottom - top.y()) / (1 + sine);
+    return {{centreX - a, bottom - 2 * b, width, 2 * b}, qRadiansToDegrees(std::atan2(sine, cosine))};
+}
+
+// Points at equal distances along the ring, going round from its top point and keeping clear of it
+// by the given length on either side.
+QList<QPointF> evenlyAround(const Ring &ring, qreal clear, int count)
 {
     QPainterPath path;
-    path.moveTo(ellipse.center().x(), ellipse.top());
-    path.arcTo(ellipse, 90, -360);
+    path.arcMoveTo(ring.ellipse, ring.topAngle);
+    path.arcTo(ring.ellipse, ring.topAngle, -360);
+    const qreal step = (path.length() - 2 * clear) / (count - 1);
     QList<QPointF> points;
     for (int n = 0; n < count; ++n)
-        points << path.pointAtPercent(path.percentAtLength(path.length() * n / count));
+        points << path.pointAtPercent(path.percentAtLength(clear + n * step));
     return points;
+}
+
+void centreOn(QWidget *widget, QPointF centre)
+{
+    widget->move((centre - QRectF(widget->rect()).center()).toPoint());
 }
 
 // Centres the widget on its own row, its centre moved right by offset pixels.
@@ -94,8 +125,7 @@ void addShifted(QVBoxLayout *column, QWidget *widget, int offset)
 } // namespace
 
 pageBackstageHelp::pageBackstageHelp(QWidget *parent)
-    : QWidget(parent), Shape1(circle(5, {programPicture()})),
-      Label3(label("Quorvadine  Ex", segoe(9.75, true), titleColor)),
+    : QWidget(parent), Shape1(circle(5, {})), Label3(label("Quorvadine  Ex", segoe(9.75, true), titleColor)),
       lblVersion(label("Version 4.0.3", segoe(9))),
       PushButton1(new QPushButton(webAddresses().copyrightNotice)),
       btnHelp(backstageButton("help", "Help", "Get help", 5175)),
@@ -105,7 +135,7 @@ pageBackstageHelp::pageBackstageHelp(QWidget *parent)
                                    5055)),
       Label4(label("Website:", segoe(12, true, true), websiteColor)),
       Label6(label(webAddresses().websiteAddress, segoe(11.25, true), websiteColor)),
-      Shape3(circle(5, {Label4, Label6}))
+      Shape3(circle(5, {Label4, Label6})), Image1(iconRing(this))
 {
     setBackColor(this, pageColor);
     setBackColor(Label3, whiteColor);
@@ -113,10 +143,11 @@ pageBackstageHelp::pageBackstageHelp(QWidget *parent)
     Label4->setMargin(2);
     Label6->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Shape1->setFixedSize(twipsToPixels(QSizeF(1215, 1215)));
-    Shape1->layout()->setContentsMargins({});
     Shape3->setFixedSize(twipsToPixels(QSizeF(5295, 2175)));
     PushButton1->setMinimumSize(twipsToPixels(QSizeF(5775, 615)));
     layOut();
+    for (QLabel *icon : Image1)
+        icon->raise(); // over the controls that the layout took in
 
     connect(btnGettingStarted, &QAbstractButton::clicked, this,
             [] { openWebDocument(webAddresses().quickStartGuideAddress, "quick start guide"); });
@@ -136,7 +167,7 @@ void pageBackstageHelp::layOut()
     Label3->setMinimumWidth(twipsToPixels(2535));
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(iconSize, iconSize / 2, iconSize, iconSize);
+    column->setContentsMargins(iconSize, iconSize / 2, iconSize, 2 * iconSize);
     column->addStretch();
     addShifted(column, Shape1, 96);
     addShifted(column, titles, 80);
@@ -166,21 +197,37 @@ void pageBackstageHelp::PushButton1_Click()
     Dialogs::instance().information("Thanks for trying :] Quorvadine Ex [:");
 }
 
-// The big circle from below the top icon down to the web site, the program's icon all around it.
+bool pageBackstageHelp::event(QEvent *event)
+{
+    const bool done = QWidget::event(event);
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+        placeRing();
+    return done;
+}
+
+// The big circle from the circle at the top down round the web site, the program's icon all around
+// it: the first on the circle at the top, the others at equal distances clear of every control.
+void pageBackstageHelp::placeRing()
+{
+    const QRectF top = Shape1->geometry();
+    const QRectF bottom = Shape3->geometry();
+    const qreal width = std::max(std::min(ringSize.width(), this->width() - 2 * iconSize), 2 * iconSize);
+    const Ring ring =
+        ringThrough(top.center(), bottom.bottom() + ringGap + iconSize / 2.0, bottom.center().x() - 4, width);
+    const qreal clear = top.width() / 2 + ringGap + iconSize * M_SQRT1_2;
+    const QList<QPointF> places = evenlyAround(ring, clear, ringIcons - 1);
+    centreOn(Image1[0], top.center());
+    for (int n = 1; n < ringIcons; ++n)
+        centreOn(Image1[n], places[n - 1]);
+    m_ring = ring.ellipse;
+    update();
+}
+
 void pageBackstageHelp::paintEvent(QPaintEvent *)
 {
-    const QRect top = Shape1->geometry();
-    const QRect bottom = Shape3->geometry();
-    const int width = std::min(ringSize.width(), this->width() - 2 * iconSize);
-    const QRectF ring(bottom.center().x() - 4 - width / 2.0, top.center().y(), width,
-                      bottom.bottom() - top.center().y());
-
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(toQColor(ringColor), 10));
     painter.setBrush(toQColor(pageColor));
-    painter.drawEllipse(ring);
-    const QPixmap icon = programIcon("program").pixmap(iconSize, iconSize);
-    for (QPointF centre : evenlyAround(ring, ringIcons))
-        painter.drawPixmap(centre - QPointF(iconSize / 2.0, iconSize / 2.0), icon);
+    painter.drawEllipse(m_ring);
 }

@@ -26,12 +26,17 @@ public:
     QLabel *const Label4;
     QLabel *const Label6; // the web site
     ShapeFrame *const Shape3;
+    const QList<QLabel *> Image1; // the ring of the program's icon, the first on Shape1
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void layOut();
+    void placeRing();
     void btnContactUs_Click();
     void PushButton1_Click();
+
+    QRectF m_ring;
 };

@@ -9,10 +9,10 @@ QIcon programIcon(const QString &name)
     return QIcon(QString(":/icons/%1.png").arg(name));
 }
 
-QPixmap programPicture(const QString &fileName)
+QPixmap programPicture(const QString &fileName, const QString &folder)
 {
     Q_INIT_RESOURCE(resources);
-    return QPixmap(":/pic/" + fileName);
+    return QPixmap(QString(":/%1/%2").arg(folder, fileName));
 }
 
 void setColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)

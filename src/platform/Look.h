@@ -10,8 +10,8 @@ class QWidget;
 
 // One of the pictures in resources/icons, by its base name.
 QIcon programIcon(const QString &name);
-// One of the pictures in resources/pic, by its file name.
-QPixmap programPicture(const QString &fileName);
+// One of the pictures in a folder of resources, by its file name.
+QPixmap programPicture(const QString &fileName, const QString &folder = "pic");
 
 void setColor(QWidget *widget, QPalette::ColorRole role, const QColor &color);
 

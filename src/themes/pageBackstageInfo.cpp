@@ -135,14 +135,16 @@ QString pageBackstageInfo::defaultPictureFolder()
     return QCoreApplication::applicationDirPath() + "/pic";
 }
 
-// The Shapes are the page's frames; the lines between them are drawn by the page itself.
+// The Shapes are the page's frames; the lines between them are drawn by the page itself. The corner
+// frames reach into the middle column, so that the side columns need be no wider than the themes and
+// the page fits beside the backstage menu on a screen 1280 pixels wide.
 void pageBackstageInfo::layOut()
 {
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setHorizontalSpacing(2 * lineMargin);
-    layout->addWidget(Shape2, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(Shape4, 0, 2, Qt::AlignRight | Qt::AlignTop);
+    layout->addWidget(Shape2, 0, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(Shape4, 0, 1, 1, 2, Qt::AlignRight | Qt::AlignTop);
     layout->addLayout(themeChoice(PushButton1, Label1, Label2), 1, 1, Qt::AlignLeft | Qt::AlignVCenter);
     layout->addLayout(themeChoice(PushButton2, Label4, Label3), 2, 0, Qt::AlignLeft | Qt::AlignBottom);
     layout->addLayout(themeChoice(PushButton6, Label11, Label12), 2, 2, Qt::AlignLeft | Qt::AlignBottom);
@@ -150,8 +152,8 @@ void pageBackstageInfo::layOut()
     layout->addLayout(themeChoice(PushButton3, Label7, Label6), 3, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addLayout(themeChoice(PushButton5, Label9, Label10), 3, 2, Qt::AlignLeft | Qt::AlignTop);
     layout->addLayout(themeChoice(PushButton4, Label5, Label8), 4, 1, Qt::AlignLeft | Qt::AlignVCenter);
-    layout->addWidget(Shape5, 5, 0, Qt::AlignLeft | Qt::AlignBottom);
-    layout->addWidget(Shape3, 5, 2, Qt::AlignRight | Qt::AlignBottom);
+    layout->addWidget(Shape5, 5, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
+    layout->addWidget(Shape3, 5, 1, 1, 2, Qt::AlignRight | Qt::AlignBottom);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(2, 1);
     for (int row : {1, 2, 3, 4})

@@ -4,7 +4,9 @@
 #include "platform/BackstageButton.h"
 #include "platform/BackstageView.h"
 #include "platform/RibbonBar.h"
+#include "platform/ShapeFrame.h"
 #include "support/RunningDesigner.h"
+#include "support/Screens.h"
 #include "themes/pageBackstageInfo.h"
 
 #include <QDesktopServices>
@@ -21,6 +23,27 @@ const QStringList contactMessages{
     "- - We look forward to your questions or suggestions - -",
     " :] :] -oo -oo -oo  [:-Thank you for helping us improve, every day we try to be better-:] +oo +oo +oo  [: [:",
 };
+
+// What the control covers: the page's frames are round, anything else fills its rectangle.
+QRegion coverOf(const QWidget *control)
+{
+    const bool round = dynamic_cast<const ShapeFrame *>(control);
+    return QRegion(control->geometry(), round ? QRegion::Ellipse : QRegion::Rectangle);
+}
+
+// Whether every opaque pixel of the label's picture is seen in the shot of its parent.
+bool showsAllOfItsPicture(const QLabel *label, const QImage &shot)
+{
+    const QImage picture = label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QPoint at = label->pos() + QPoint(x, y);
+            if (qAlpha(picture.pixel(x, y)) == 255 && shot.pixel(at) != picture.pixel(x, y))
+                return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -71,6 +94,42 @@ private slots:
                               {"Getting Started", "Quick start guide"},
                               {"Contact Us",
                                "Let us know if you need help or how we can make our Products better."}}));
+    }
+
+    // The ring of icons goes around the rest, each icon whole and clear of every other control, the
+    // first on the circle at the top.
+    void isWholeOnEachScreen_data() { addScreenRows(); }
+    void isWholeOnEachScreen()
+    {
+        QFETCH(QString, screen);
+        RunningDesigner app(RunningDesigner::WithoutProject);
+        app.maximizeOn(screenNamed(screen));
+        BackstageView &view = *app.window.MyRibbonBar()->backstageView();
+        app.click(app.window.MyRibbonBar()->systemButton());
+        app.click(findButton(&view, "Help"));
+        pageBackstageHelp &page = partOf<pageBackstageHelp>(view);
+        const QImage shot = page.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+
+        QList<const QWidget *> controls;
+        for (const QWidget *control : page.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(isWhollyShown(control), qPrintable(control->metaObject()->className()));
+            if (!page.Image1.contains(control))
+                controls << control;
+        }
+        QCOMPARE(page.Image1.size(), 38);
+        const QPointF offCentre =
+            QRectF(page.Image1[0]->geometry()).center() - QRectF(page.Shape1->geometry()).center();
+        QVERIFY(offCentre.manhattanLength() <= 1);
+        for (int n = 0; n < page.Image1.size(); ++n) {
+            const QLabel *icon = page.Image1[n];
+            QVERIFY2(showsAllOfItsPicture(icon, shot), qPrintable(QString::number(n)));
+            for (const QWidget *other :
+                 controls + QList<const QWidget *>(page.Image1.begin(), page.Image1.end())) {
+                if (n > 0 && other != icon)
+                    QVERIFY2(!coverOf(other).intersects(icon->geometry()),
+                             qPrintable(QString("%1 %2").arg(n).arg(other->metaObject()->className())));
+            }
+        }
     }
 
     void theContactNotesComeInTurn()

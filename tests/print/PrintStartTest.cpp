@@ -2,8 +2,10 @@
 #include "support/Paper.h"
 #include "support/PrintFixtures.h"
 #include "support/RunningDesigner.h"
+#include "support/Screens.h"
 
 #include <QApplication>
+#include <QLabel>
 
 namespace {
 
@@ -51,6 +53,69 @@ QStringList themeColours(const RunningDesigner &app)
         }
     }
     return colours;
+}
+
+struct SplashLine {
+    QString text;
+    QRect twips;
+    int points;
+    Color color;
+};
+
+const QList<SplashLine> splashLines{{"LOADING DATA...", {-960, 1920, 18255, 2535}, 72, 0x80FF80},
+                                    {" Showing Print Form !!!", {1200, 3960, 18255, 3735}, 48, 0x00FF00},
+                                    {"please...", {-5160, 5160, 17175, 2535}, 72, 0x00C000},
+                                    {"a few seconds", {0, 6840, 18255, 3735}, 48, 0x008000}};
+
+const QLabel *labelOf(const QWidget &window, const QString &text)
+{
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+
+// Where the middle of the letters of a centred line falls, after a leading blank and with the side
+// bearings of its first and last letter.
+int middleOfLetters(const QLabel &label)
+{
+    const QFontMetrics metrics(label.font());
+    const QString letters = label.text().trimmed();
+    const int blank = metrics.horizontalAdvance(label.text()) - metrics.horizontalAdvance(letters);
+    const int start = label.geometry().center().x() - metrics.horizontalAdvance(label.text()) / 2 + blank;
+    return start + metrics.tightBoundingRect(letters).center().x();
+}
+
+// The bounds of the pixels of exactly that colour within the rectangle.
+QRect inkOf(const QImage &shot, QRgb color, const QRect &within)
+{
+    QRect ink;
+    const QRect area = within & shot.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (shot.pixel(x, y) == color)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// How much of the picture, where it is not white, the shot shows unchanged.
+double shareSeen(const QImage &picture, const QImage &shot)
+{
+    int drawn = 0;
+    int seen = 0;
+    const QRect area = picture.rect() & shot.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (picture.pixel(x, y) != qRgb(255, 255, 255)) {
+                ++drawn;
+                seen += shot.pixel(x, y) == picture.pixel(x, y);
+            }
+        }
+    }
+    return drawn ? double(seen) / drawn : 0;
 }
 
 } // namespace
@@ -153,6 +218,40 @@ private slots:
         QCOMPARE(previewOf(app), preview);
         QVERIFY(!preview->isMinimized() && preview->isMaximized());
         QTRY_COMPARE(QApplication::activeWindow(), preview);
+    }
+
+    // Each line where it belongs, in its font and colour, centred, over the picture; DejaVu Sans stands
+    // in for Snap ITC where it is missing.
+    void theSplashShowsItsLinesOverItsPicture_data() { addScreenRows(); }
+    void theSplashShowsItsLinesOverItsPicture()
+    {
+        QFETCH(QString, screen);
+        RunningDesigner app;
+        app.maximizeOn(screenNamed(screen));
+        prepare(app);
+        app.run(CommandId::Printer);
+        QVERIFY(previewOf(app) && app.splash.isVisible());
+        QCOMPARE(app.splash.frameGeometry(), screenNamed(screen)->availableGeometry());
+        const QImage shot = app.splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(app.splash.findChildren<QLabel *>().size(), splashLines.size());
+        for (const SplashLine &line : splashLines) {
+            const QLabel *label = labelOf(app.splash, line.text);
+            QVERIFY2(label, qPrintable(line.text));
+            const QRect place(line.twips.topLeft() / 15, line.twips.size() / 15);
+            QCOMPARE(label->geometry(), place);
+            const QFontInfo font(label->font());
+            QVERIFY2(QStringList({"Snap ITC", "DejaVu Sans"}).contains(font.family()),
+                     qPrintable(font.family()));
+            QCOMPARE(font.pointSize(), line.points);
+            QVERIFY(!font.bold());
+            const QRect ink = inkOf(shot, toQColor(line.color).rgb(), place);
+            QVERIFY2(std::abs(ink.center().x() - middleOfLetters(*label)) <= 2, qPrintable(line.text));
+            QVERIFY2(std::abs(ink.center().y() - place.center().y()) <= place.height() / 8,
+                     qPrintable(line.text));
+        }
+        const QImage picture(":/splash/background.png");
+        QVERIFY(!picture.isNull());
+        QVERIFY(shareSeen(picture.convertToFormat(QImage::Format_RGB32), shot) > 0.9);
     }
 
     void aFailingCompositionLeavesNoSplash()

@@ -1,6 +1,8 @@
 #include "support/RunningDesigner.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QWindow>
 
 RunningDesigner::RunningDesigner(Start start)
 {
@@ -18,6 +20,15 @@ RunningDesigner::RunningDesigner(Start start)
         dialogs.file.reset();
     }
     dialogs.takeMessages();
+}
+
+void RunningDesigner::maximizeOn(QScreen *screen)
+{
+    window.windowHandle()->setScreen(screen);
+    window.setWindowState(Qt::WindowMaximized);
+    if (!QTest::qWaitFor([&] { return window.frameGeometry() == screen->availableGeometry(); }))
+        qFatal("The main window did not fill the screen %s", qPrintable(screen->name()));
+    QCoreApplication::processEvents();
 }
 
 void RunningDesigner::clickSheet(const QString &reference)

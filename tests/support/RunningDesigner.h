@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+class QScreen;
+
 inline const QString sheetNotPicked =
     ":] :]   Before changing the DIMENSIONS of the MAIN LABEL you MUST FINISH your MAIN DESIGN and SELECT an "
     "available LABEL in the LIST OF LABELS from 01283 to 02420   [: [:";
@@ -42,6 +44,9 @@ struct RunningDesigner {
     enum Start { WithoutProject, WithNewProject };
 
     explicit RunningDesigner(Start start = WithNewProject);
+
+    // As a user's window manager would, and with the layouts done.
+    void maximizeOn(QScreen *screen);
 
     void run(CommandId id) { commands.execute(id); }
     void clickSheet(const QString &reference);

@@ -2,6 +2,7 @@
 #include "platform/RibbonBar.h"
 #include "platform/ShapeFrame.h"
 #include "support/RunningDesigner.h"
+#include "support/Screens.h"
 #include "themes/pageBackstageInfo.h"
 
 #include <QLabel>
@@ -81,9 +82,15 @@ QToolButton *themeButton(const pageBackstageInfo &page, int number)
                  page.PushButton4, page.PushButton5, page.PushButton6}[number - 1];
 }
 
-// The designer with its backstage view open on the "Label Color" page.
+// The designer with its backstage view open on the "Label Color" page, maximized on the screen if
+// one is named.
 struct OpenBackstage : RunningDesigner {
-    OpenBackstage() { click(window.MyRibbonBar()->systemButton()); }
+    explicit OpenBackstage(const QString &screen = {})
+    {
+        if (!screen.isEmpty())
+            maximizeOn(screenNamed(screen));
+        click(window.MyRibbonBar()->systemButton());
+    }
 
     pageBackstageInfo &page = partOf<pageBackstageInfo>(window);
     BackstageView &view = *window.MyRibbonBar()->backstageView();
@@ -196,6 +203,27 @@ private slots:
             QCOMPARE(fromQColor(picture.pixelColor(2, 150)), theme.panel);
             QCOMPARE(fromQColor(picture.pixelColor(116, 62)), theme.handles);
         }
+    }
+
+    // Every preview as large as its picture and all of it on the page; no title cut or squeezed.
+    void isWholeOnEachScreen_data() { addScreenRows(); }
+    void isWholeOnEachScreen()
+    {
+        QFETCH(QString, screen);
+        OpenBackstage app(screen);
+        const pageBackstageInfo &p = app.page;
+        for (int button = 0; button <= 6; ++button) {
+            if (button > 0)
+                app.click(themeButton(p, button));
+            const QString file = button == 0 ? "verde.png" : pageThemes[button - 1].preview;
+            const QImage picture =
+                QImage(QString(PICTURES_FOLDER) + '/' + file).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(isWhollyShown(p.ImagePreview), qPrintable(file));
+            QCOMPARE(p.ImagePreview->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
+        }
+        for (QLabel *title : {p.Label13, p.Label14, p.Label15, p.label16, p.Label1, p.Label4, p.Label7,
+                              p.Label5, p.Label9, p.Label11})
+            QVERIFY2(showsAllOfItsText(title), qPrintable(title->text()));
     }
 
     void startsInItsOwnLook()
