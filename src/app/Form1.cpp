@@ -1,6 +1,5 @@
 #include "app/Form1.h"
 
-#include "app/WorkingFolders.h"
 #include "canvas/SelectionFrame.h"
 #include "canvas/stretch.h"
 #include "catalogue/Form6.h"
@@ -20,6 +19,7 @@
 #include "print/PrintCommand.h"
 #include "project/Project.h"
 #include "project/ProjectCommands.h"
+#include "project/WorkingFolders.h"
 #include "sheet/Form2.h"
 #include "themes/ColorTheme.h"
 #include "themes/pageBackstageInfo.h"

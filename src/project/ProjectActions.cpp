@@ -1,7 +1,7 @@
 #include "project/ProjectActions.h"
 
-#include "app/WorkingFolders.h"
 #include "project/ProjectReader.h"
+#include "project/WorkingFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
 #include "project/ProjectCommands.h"
 
-#include "app/WorkingFolders.h"
 #include "canvas/SelectionFrame.h"
 #include "catalogue/CataloguePanel.h"
 #include "data/DataPanel.h"
+#include "data/ProjectWorkbook.h"
+#include "data/WorkbookWriter.h"
 #include "platform/Dialogs.h"
 #include "platform/DockingPanes.h"
 #include "project/Project.h"
 #include "project/ProjectActions.h"
-#include "data/ProjectWorkbook.h"
-#include "data/WorkbookWriter.h"
+#include "project/WorkingFolders.h"
 #include "sheet/SheetPanel.h"
 
 #include <QDir>

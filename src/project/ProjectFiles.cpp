@@ -1,6 +1,6 @@
 #include "project/ProjectFiles.h"
 
-#include "app/WorkingFolders.h"
+#include "project/WorkingFolders.h"
 
 #include <QDir>
 

@@ -1,11 +1,11 @@
 #include "project/ProjectWriter.h"
 
-#include "app/WorkingFolders.h"
 #include "common/FileText.h"
 #include "project/ElementFiles.h"
 #include "project/FileBatch.h"
 #include "project/RecordText.h"
 #include "project/SheetRecord.h"
+#include "project/WorkingFolders.h"
 
 #include <QDir>
 #include <QHash>
