@@ -74,14 +74,18 @@ std::optional<QString> FieldReader::next()
     return m_fields[m_position++];
 }
 
+// Twice as long as any number the program writes, and short enough that a text of digits costs
+// nothing to refuse.
 std::optional<double> FieldReader::number(const char *what)
 {
+    constexpr qsizetype longestNumber = 40;
     const std::optional<QString> value = next();
     if (!value)
         return std::nullopt;
-    const std::optional<double> number = parseNumber(*value);
+    const bool fits = value->size() <= longestNumber;
+    const std::optional<double> number = fits ? parseNumber(*value) : std::nullopt;
     if (!number)
-        refuse(*value, what);
+        refuse(*value, fits ? what : "a number of at most 40 characters");
     return number;
 }
 

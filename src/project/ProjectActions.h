@@ -36,7 +36,7 @@ std::optional<QString> newProject(Project &project, const PickedProject &picked)
 
 struct Opened {
     std::optional<QString> failure;
-    std::optional<QString> missingPictures; // the notice, when pictures were not found
+    std::optional<QString> picturesNotice; // when pictures were not found or not read
 };
 
 // Reads and checks all seven files first; only then closes the design and fills it from them.

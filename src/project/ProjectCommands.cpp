@@ -156,8 +156,8 @@ void ProjectCommands::openProject()
     m_panels.data.setEnabledButtons(DataPanel::workbookButtons | DataPanel::New | DataPanel::Open |
                                     DataPanel::SaveAs);
     m_panels.window.enablepanels();
-    if (opened.missingPictures)
-        Dialogs::instance().information(*opened.missingPictures);
+    if (opened.picturesNotice)
+        Dialogs::instance().information(*opened.picturesNotice);
 }
 
 // Gives whether the project was saved.

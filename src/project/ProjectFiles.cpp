@@ -9,6 +9,11 @@ ProjectFile fileOf(ElementKind kind)
     return static_cast<ProjectFile>(static_cast<int>(kind));
 }
 
+qint64 largestSizeOf(ProjectFile file)
+{
+    return file == ProjectFile::Main ? largestMainFile : largestCompanionFile;
+}
+
 QString companionPath(const QString &root, ProjectFile file, const QString &fileName)
 {
     static constexpr std::array folders{"005", "000", "001", "002", "003", ".", "004"};

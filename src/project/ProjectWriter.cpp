@@ -1,6 +1,7 @@
 #include "project/ProjectWriter.h"
 
 #include "common/FileText.h"
+#include "common/RegularFile.h"
 #include "project/ElementFiles.h"
 #include "project/FileBatch.h"
 #include "project/RecordText.h"
@@ -61,6 +62,24 @@ void showFieldNames(DataGrid &records, const FieldList &fieldNames)
     records.setRows({header});
 }
 
+// What a file may hold is what it can be opened with.
+std::optional<QString> checkSizes(const ProjectTexts &texts, const FieldList &fieldNames)
+{
+    static constexpr std::array names{"texts", "barcodes",       "images",     "shapes",
+                                      "lines", "sheet settings", "field names"};
+    if (fieldNames.size() > largestFieldCount)
+        return QString(
+                   "The project cannot be saved: it has more than %1 field names, the most columns a worksheet has")
+            .arg(largestFieldCount);
+    for (ProjectFile file : projectFiles) {
+        if (textOf(texts, file).size() > largestSizeOf(file))
+            return QString(
+                       "The project cannot be saved: its %1 would take more than %2, the most one of its files may hold")
+                .arg(names[static_cast<size_t>(file)], megabytesText(largestSizeOf(file)));
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> addAll(FileBatch &batch, const std::array<QString, projectFiles.size()> &paths,
                               const ProjectTexts &texts)
 {
@@ -99,6 +118,8 @@ std::variant<ProjectTexts, QString> projectTexts(const Project &project, const F
     }
     textOf(texts, ProjectFile::Main) = encodeFileText(recordsText({sheetFields(sheetRecordOf(project))}));
     textOf(texts, ProjectFile::FieldList) = fieldListText(fieldNames);
+    if (auto failure = checkSizes(texts, fieldNames))
+        return *failure;
     return texts;
 }
 

@@ -14,7 +14,8 @@ using WorkbookWriter =
 // Every barcode's field in the order of its kind list, then every text's, without line breaks.
 FieldList fieldListOf(const Design &design);
 
-// The seven files' contents, or what stops them from being written.
+// The seven files' contents, or what stops them from being written: also more than the files may
+// hold.
 std::variant<ProjectTexts, QString> projectTexts(const Project &project, const FieldList &fieldNames);
 
 struct SaveRequest {

@@ -4,12 +4,6 @@
 #include "project/FieldReader.h"
 #include "project/FieldWriter.h"
 
-namespace {
-
-constexpr qsizetype sheetFieldCount = 23;
-
-} // namespace
-
 SheetRecord sheetRecordOf(const Project &project)
 {
     const CanvasLook &canvas = project.canvas();

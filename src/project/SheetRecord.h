@@ -28,6 +28,8 @@ struct SheetRecord {
     bool operator==(const SheetRecord &) const = default;
 };
 
+inline constexpr qsizetype sheetFieldCount = 23;
+
 SheetRecord sheetRecordOf(const Project &project);
 
 QStringList sheetFields(const SheetRecord &record);
