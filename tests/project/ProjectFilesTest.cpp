@@ -661,6 +661,33 @@ private slots:
                 text + " (not a picture)");
     }
 
+    // The geometry's fields are numbers, but go back into the file as they were read.
+    void keepsTheGeometryAsItsFileGaveIt()
+    {
+        WorkingRoot working;
+        copyFixtureProject(working.root);
+        const QByteArray main =
+            "\"1\",\"3231,496\",\"5952,756\",\"120\",\"1620\",\"Verdadero\",\"20\",\"5\",\"2\",\"57\",\"105\",\"6\","
+            "\"0\",\"0\",\"0\",\"06\",\"0,0\",\"-0\",\"+0\",\"2,0\",\" 5\",\"1050,00\",\"5,7E2\"\r\n";
+        writeBytes(hostileMainPath(working.root), main);
+        Project project;
+        project.setWorkingRoot(working.root);
+        QCOMPARE(openedMessage(project, hostileMainPath(working.root)), QString());
+        QCOMPARE(project.sheet().topMargin, 6);
+        QCOMPARE(project.sheet().columns, 2);
+        QCOMPARE(project.sheet().rows, 5);
+        QCOMPARE(project.sheet().labelHeight, 570);
+        QCOMPARE(saveProject(project, {fixtureName}, writeTextWorkbook), std::nullopt);
+        QCOMPARE(bytesOf(hostileMainPath(working.root)), main);
+
+        project.sheet().topMargin = 7.5;
+        project.sheet().rows = 6;
+        QCOMPARE(saveProject(project, {fixtureName}, writeTextWorkbook), std::nullopt);
+        QByteArray changed = main;
+        changed.replace("\"06\"", "\"7,5\"").replace("\" 5\"", "\"6\"");
+        QCOMPARE(bytesOf(hostileMainPath(working.root)), changed);
+    }
+
     // As many records and names as the files hold, each value as long as a text box holds.
     void readsUpToTheBounds()
     {
