@@ -19,6 +19,7 @@
 #include "print/PrintCommand.h"
 #include "project/Project.h"
 #include "project/ProjectCommands.h"
+#include "project/ProjectWriter.h"
 #include "project/WorkingFolders.h"
 #include "sheet/Form2.h"
 #include "themes/ColorTheme.h"
@@ -109,6 +110,7 @@ bool Form1::Load(const QString &documentsFolder)
         Dialogs::instance().message(Dialogs::Icon::Error, Dialogs::programTitle, *failure);
         return false;
     }
+    finishInterruptedSaves(m_project.state().root);
 
     writeSheet(SheetCatalogue::defaultSheet(), *form2, m_project);
     LoadCommandIcons();

@@ -108,6 +108,11 @@ std::optional<QString> newProject(Project &project, const PickedProject &picked)
 
 Opened openProject(Project &project, const QString &mainPath)
 {
+    if (auto failure = finishInterruptedSave(project.state().root, QFileInfo(mainPath).fileName()))
+        return {
+            "The project cannot be opened: its last save was cut short and cannot be finished or undone. " +
+                *failure,
+            std::nullopt};
     auto read = readProject(mainPath, project.state().root);
     if (auto *failure = std::get_if<QString>(&read))
         return {*failure, std::nullopt};

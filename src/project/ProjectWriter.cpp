@@ -80,6 +80,21 @@ std::optional<QString> checkSizes(const ProjectTexts &texts, const FieldList &fi
     return std::nullopt;
 }
 
+QString saveRecordPath(const QString &root, const QString &fileName)
+{
+    return QDir(projectFolder(root)).filePath(fileName + ".saving");
+}
+
+// Every file that a save of the project may replace.
+QStringList savedPaths(const QString &root, const QString &fileName)
+{
+    QStringList paths;
+    for (const QString &path : projectPaths({root, projectFolder(root), fileName}))
+        paths.append(path);
+    paths.append(workbookPath(root, projectNameOf(fileName)));
+    return paths;
+}
+
 std::optional<QString> addAll(FileBatch &batch, const std::array<QString, projectFiles.size()> &paths,
                               const ProjectTexts &texts)
 {
@@ -130,8 +145,10 @@ std::optional<QString> saveProject(Project &project, const SaveRequest &request,
     if (auto *failure = std::get_if<QString>(&texts))
         return *failure;
     const ProjectState target{project.state().root, projectFolder(project.state().root), request.fileName};
+    if (auto failure = finishInterruptedSave(target.root, target.fileName))
+        return "The project was not saved. " + *failure;
 
-    FileBatch batch;
+    FileBatch batch(saveRecordPath(target.root, target.fileName));
     std::optional<QString> failure = addAll(batch, projectPaths(target), std::get<ProjectTexts>(texts));
     if (!failure && request.replaceWorkbook) {
         failure = batch.addWrittenBy(workbookPath(target.root, projectNameOf(target.fileName)),
@@ -139,8 +156,9 @@ std::optional<QString> saveProject(Project &project, const SaveRequest &request,
     }
     if (failure)
         return "The project was not saved. " + *failure;
-    if (auto partly = batch.commit())
-        return "The project was saved only in part. " + *partly;
+    if (const std::optional<BatchFailure> commit = batch.commit())
+        return (commit->partly ? "The project was saved only in part. " : "The project was not saved. ") +
+               commit->what;
     project.setFieldList(fieldNames);
     showFieldNames(project.records(), fieldNames);
     return std::nullopt;
@@ -155,5 +173,19 @@ std::optional<QString> createEmptyProject(const QString &root, const QString &ma
         if (auto failure = batch.add(path, {}))
             return failure;
     }
-    return batch.commit();
+    const std::optional<BatchFailure> commit = batch.commit();
+    return commit ? std::optional(commit->what) : std::nullopt;
+}
+
+std::optional<QString> finishInterruptedSave(const QString &root, const QString &fileName)
+{
+    return FileBatch::finishInterrupted(saveRecordPath(root, fileName), savedPaths(root, fileName));
+}
+
+void finishInterruptedSaves(const QString &root)
+{
+    const QString suffix = ".saving";
+    for (const QString &record :
+         QDir(projectFolder(root)).entryList({'*' + suffix}, QDir::Files | QDir::Hidden))
+        finishInterruptedSave(root, record.chopped(suffix.size()));
 }

@@ -24,7 +24,8 @@ struct SaveRequest {
 };
 
 // Writes the seven files into the working folders under the file name, and the workbook. Nothing
-// is replaced unless everything was written. Afterwards the field list follows the design and the
+// is replaced unless everything was written, and then all of them are, or none, even when the
+// program is killed midway (finishInterruptedSave). Afterwards the field list follows the design and the
 // records are gone from the grid; the project keeps its name.
 std::optional<QString> saveProject(Project &project, const SaveRequest &request,
                                    const WorkbookWriter &writer);
@@ -32,3 +33,10 @@ std::optional<QString> saveProject(Project &project, const SaveRequest &request,
 // The seven files, empty: the main file at its path, the others in the working folders.
 std::optional<QString> createEmptyProject(const QString &root, const QString &mainPath,
                                           const QString &fileName);
+
+// Ends a save of the project that was cut short: makes the moves that it had begun, or undoes
+// them. Gives the message that says what failed.
+std::optional<QString> finishInterruptedSave(const QString &root, const QString &fileName);
+
+// The same for every project in the working folders.
+void finishInterruptedSaves(const QString &root);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -170,6 +171,15 @@ struct Snapshot {
 QString openedMessage(Project &project, const QString &mainPath)
 {
     return openProject(project, mainPath).failure.value_or(QString());
+}
+
+// The seven files that a save replaces, and the workbook.
+QStringList savedPaths(const QString &root, const QString &fileName)
+{
+    QStringList paths;
+    for (const QString &path : projectPaths({root, projectFolder(root), fileName}))
+        paths.append(path);
+    return paths << workbookPath(root, projectNameOf(fileName));
 }
 
 } // namespace
@@ -743,6 +753,77 @@ private slots:
         QCOMPARE(QDir(projectFolder(working.root)).entryList(QDir::Files), QStringList());
     }
 
+    void aFolderInPlaceOfAFileStopsTheSave()
+    {
+        WorkingRoot working;
+        copyFixtureProject(working.root);
+        const QString lines = projectFolder(working.root) + "/003/" + fixtureName;
+        QVERIFY(QFile::remove(lines) && QDir().mkpath(lines + "/inside"));
+        const QStringList files = folderFingerprint(working.root);
+        Project project;
+        project.setWorkingRoot(working.root);
+        project.design().insert(ElementKind::Line);
+        const std::optional<QString> failure = saveProject(project, {fixtureName}, writeTextWorkbook);
+        QVERIFY(failure);
+        QCOMPARE(QDir::fromNativeSeparators(*failure), "The project was not saved. The file " + lines +
+                                                           " cannot be written: a folder stands there");
+        QCOMPARE(folderFingerprint(working.root), files);
+    }
+
+    // A save killed as it moved its files over the old ones, after the first three: the next Open,
+    // or the next start, makes the rest of the moves, or undoes the three, as its record says.
+    void finishesAnInterruptedSave_data()
+    {
+        QTest::addColumn<QByteArray>("state");
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("made on Open") << QByteArray("commit") << false;
+        QTest::newRow("undone on Open") << QByteArray("undo") << false;
+        QTest::newRow("made at start") << QByteArray("commit") << true;
+        QTest::newRow("undone at start") << QByteArray("undo") << true;
+    }
+    void finishesAnInterruptedSave()
+    {
+        WorkingRoot working, other;
+        copyFixtureProject(working.root);
+        writeBytes(workbookPath(working.root, "Etiqueta"), "old workbook");
+        Project changed;
+        changed.setWorkingRoot(working.root);
+        QCOMPARE(openedMessage(changed, hostileMainPath(working.root)), QString());
+        changed.design().insert(ElementKind::Shape);
+        changed.setWorkingRoot(other.root);
+        QCOMPARE(saveProject(changed, {fixtureName}, writeTextWorkbook), std::nullopt);
+
+        const QStringList paths = savedPaths(working.root, fixtureName);
+        const QStringList newPaths = savedPaths(other.root, fixtureName);
+        QList<QByteArray> oldFiles, newFiles;
+        QFETCH(QByteArray, state);
+        QByteArray record = state + '\n';
+        for (qsizetype file = 0; file < paths.size(); ++file) {
+            oldFiles.append(bytesOf(paths[file]));
+            newFiles.append(bytesOf(newPaths[file]));
+            const bool moved = file < 3;
+            if (moved)
+                QVERIFY(QFile::rename(paths[file], paths[file] + ".old"));
+            writeBytes(moved ? paths[file] : paths[file] + ".new", newFiles.last());
+            record += "1 " + QDir(projectFolder(working.root)).relativeFilePath(paths[file]).toUtf8() + '\n';
+        }
+        writeBytes(projectFolder(working.root) + "/" + fixtureName + ".saving", record);
+
+        QFETCH(bool, atStart);
+        if (atStart)
+            finishInterruptedSaves(working.root);
+        Project project;
+        project.setWorkingRoot(working.root);
+        QCOMPARE(openedMessage(project, hostileMainPath(working.root)), QString());
+        QList<QByteArray> files;
+        for (const QString &path : paths)
+            files.append(bytesOf(path));
+        QCOMPARE(files, state == "commit" ? newFiles : oldFiles);
+        QCOMPARE(project.design().state(ElementKind::Shape).indices.size(), state == "commit" ? 2 : 1);
+        const QStringList left =
+            folderFingerprint(working.root).filter(QRegularExpression(R"(\.(new|old|saving):)"));
+        QCOMPARE(left, QStringList());
+    }
 };
 
 QTEST_GUILESS_MAIN(ProjectFilesTest)
