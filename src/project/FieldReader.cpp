@@ -40,12 +40,14 @@ int FieldReader::shortWhole()
         .value_or(0);
 }
 
+// Kept to four decimals, as it is written back: a size that they make 0 is none.
 double FieldReader::fontSize()
 {
     const std::optional<double> size = number("a font size");
-    if (size && !(*size > 0 && *size <= std::numeric_limits<float>::max()))
+    const double kept = size ? toFourDecimals(*size) : 0;
+    if (size && !(kept > 0 && kept <= std::numeric_limits<float>::max()))
         refuse(m_fields[m_position - 1], "a font size");
-    return m_fault ? 0 : *size;
+    return m_fault ? 0 : kept;
 }
 
 bool FieldReader::truth()

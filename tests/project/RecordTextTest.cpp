@@ -155,6 +155,19 @@ private slots:
                                                   "8,25", "Falso", "Falso", "Falso", "label", "Text(3)"}));
     }
 
+    // To four decimals, as it is written back; a size that they make 0 could not be read again.
+    void readsAFontSizeAsItIsKept()
+    {
+        QStringList fields{"1",        "3", "0",        "0",     "255",   "495",   "1",     "3",
+                           "Segoe UI", "0", "8,123456", "Falso", "Falso", "Falso", "label", "Text(3)"};
+        QCOMPARE(
+            std::get<TextRecord>(std::get<Element>(elementFromRecord(ElementKind::Text, fields))).font.size,
+            8.1235);
+        fields[10] = "0,00005";
+        QCOMPARE(std::get<QString>(elementFromRecord(ElementKind::Text, fields)),
+                 "field 11 is not a font size: \"0,00005\"");
+    }
+
     void writesSinglePrecision_data()
     {
         QTest::addColumn<double>("length");
