@@ -16,7 +16,8 @@ namespace {
 FileRefusal refusalOf(int error)
 {
     const bool missing = error == ENOENT || error == ENOTDIR;
-    return {missing ? FileRefusal::Missing : FileRefusal::Unreadable, QString::fromLocal8Bit(std::strerror(error))};
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    return {missing ? FileRefusal::Missing : FileRefusal::Unreadable, reason};
 }
 
 std::optional<FileRefusal> checkStatus(const struct stat &status, qint64 largest)

@@ -65,34 +65,29 @@ void showFieldNames(DataGrid &records, const FieldList &fieldNames)
 // What a file may hold is what it can be opened with.
 std::optional<QString> checkSizes(const ProjectTexts &texts, const FieldList &fieldNames)
 {
-    static constexpr std::array names{"texts", "barcodes",       "images",     "shapes",
-                                      "lines", "sheet settings", "field names"};
-    if (fieldNames.size() > largestFieldCount)
-        return QString(
-                   "The project cannot be saved: it has more than %1 field names, the most columns a worksheet has")
+    static constexpr std::array contents{"texts", "barcodes",       "images",     "shapes",
+                                         "lines", "sheet settings", "field names"};
+    if (fieldNames.size() > largestFieldCount) {
+        return QString("The project cannot be saved: it has more than %1 field names, the most columns a "
+                       "worksheet has")
             .arg(largestFieldCount);
+    }
     for (ProjectFile file : projectFiles) {
-        if (textOf(texts, file).size() > largestSizeOf(file))
-            return QString(
-                       "The project cannot be saved: its %1 would take more than %2, the most one of its files may hold")
-                .arg(names[static_cast<size_t>(file)], megabytesText(largestSizeOf(file)));
+        if (textOf(texts, file).size() > largestSizeOf(file)) {
+            return QString("The project cannot be saved: its %1 would take more than %2, the most one of its "
+                           "files may hold")
+                .arg(contents[static_cast<size_t>(file)], megabytesText(largestSizeOf(file)));
+        }
     }
     return std::nullopt;
 }
 
+// Beside the main file, named after it, as long as a save moves its files.
+const QString recordSuffix = ".saving";
+
 QString saveRecordPath(const QString &root, const QString &fileName)
 {
-    return QDir(projectFolder(root)).filePath(fileName + ".saving");
-}
-
-// Every file that a save of the project may replace.
-QStringList savedPaths(const QString &root, const QString &fileName)
-{
-    QStringList paths;
-    for (const QString &path : projectPaths({root, projectFolder(root), fileName}))
-        paths.append(path);
-    paths.append(workbookPath(root, projectNameOf(fileName)));
-    return paths;
+    return QDir(projectFolder(root)).filePath(fileName + recordSuffix);
 }
 
 std::optional<QString> addAll(FileBatch &batch, const std::array<QString, projectFiles.size()> &paths,
@@ -167,6 +162,8 @@ std::optional<QString> saveProject(Project &project, const SaveRequest &request,
 std::optional<QString> createEmptyProject(const QString &root, const QString &mainPath,
                                           const QString &fileName)
 {
+    if (auto failure = finishInterruptedSave(root, fileName))
+        return failure;
     FileBatch batch;
     for (ProjectFile file : projectFiles) {
         const QString path = file == ProjectFile::Main ? mainPath : companionPath(root, file, fileName);
@@ -177,6 +174,15 @@ std::optional<QString> createEmptyProject(const QString &root, const QString &ma
     return commit ? std::optional(commit->what) : std::nullopt;
 }
 
+QStringList savedPaths(const QString &root, const QString &fileName)
+{
+    QStringList paths;
+    for (const QString &path : projectPaths({root, projectFolder(root), fileName}))
+        paths.append(path);
+    paths.append(workbookPath(root, projectNameOf(fileName)));
+    return paths;
+}
+
 std::optional<QString> finishInterruptedSave(const QString &root, const QString &fileName)
 {
     return FileBatch::finishInterrupted(saveRecordPath(root, fileName), savedPaths(root, fileName));
@@ -184,8 +190,7 @@ std::optional<QString> finishInterruptedSave(const QString &root, const QString 
 
 void finishInterruptedSaves(const QString &root)
 {
-    const QString suffix = ".saving";
     for (const QString &record :
-         QDir(projectFolder(root)).entryList({'*' + suffix}, QDir::Files | QDir::Hidden))
-        finishInterruptedSave(root, record.chopped(suffix.size()));
+         QDir(projectFolder(root)).entryList({'*' + recordSuffix}, QDir::Files | QDir::Hidden))
+        finishInterruptedSave(root, record.chopped(recordSuffix.size()));
 }

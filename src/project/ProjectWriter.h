@@ -30,9 +30,13 @@ struct SaveRequest {
 std::optional<QString> saveProject(Project &project, const SaveRequest &request,
                                    const WorkbookWriter &writer);
 
-// The seven files, empty: the main file at its path, the others in the working folders.
+// The seven files, empty: the main file at its path, the others in the working folders. A save of
+// that name cut short is finished first, as before a save.
 std::optional<QString> createEmptyProject(const QString &root, const QString &mainPath,
                                           const QString &fileName);
+
+// Every file that a save of the project may replace: the seven and the workbook.
+QStringList savedPaths(const QString &root, const QString &fileName);
 
 // Ends a save of the project that was cut short: makes the moves that it had begun, or undoes
 // them. Gives the message that says what failed.

@@ -173,15 +173,6 @@ QString openedMessage(Project &project, const QString &mainPath)
     return openProject(project, mainPath).failure.value_or(QString());
 }
 
-// The seven files that a save replaces, and the workbook.
-QStringList savedPaths(const QString &root, const QString &fileName)
-{
-    QStringList paths;
-    for (const QString &path : projectPaths({root, projectFolder(root), fileName}))
-        paths.append(path);
-    return paths << workbookPath(root, projectNameOf(fileName));
-}
-
 } // namespace
 
 class ProjectFilesTest : public QObject
@@ -677,7 +668,8 @@ private slots:
         WorkingRoot working;
         copyFixtureProject(working.root);
         const QByteArray main =
-            "\"1\",\"3231,496\",\"5952,756\",\"120\",\"1620\",\"Verdadero\",\"20\",\"5\",\"2\",\"57\",\"105\",\"6\","
+            "\"1\",\"3231,496\",\"5952,756\",\"120\",\"1620\",\"Verdadero\",\"20\",\"5\",\"2\",\"57\","
+            "\"105\",\"6\","
             "\"0\",\"0\",\"0\",\"06\",\"0,0\",\"-0\",\"+0\",\"2,0\",\" 5\",\"1050,00\",\"5,7E2\"\r\n";
         writeBytes(hostileMainPath(working.root), main);
         Project project;
@@ -724,9 +716,9 @@ private slots:
     void refusesToSaveWhatCannotBeOpened()
     {
         Project project;
-        QCOMPARE(
-            std::get<QString>(projectTexts(project, FieldList(largestFieldCount + 1, "Name"))),
-            "The project cannot be saved: it has more than 16384 field names, the most columns a worksheet has");
+        QCOMPARE(std::get<QString>(projectTexts(project, FieldList(largestFieldCount + 1, "Name"))),
+                 "The project cannot be saved: it has more than 16384 field names, the most columns a "
+                 "worksheet has");
         QVERIFY(std::holds_alternative<ProjectTexts>(
             projectTexts(project, FieldList(largestFieldCount, "Name"))));
         for (int index = 1; index <= 600; ++index) {
@@ -737,8 +729,8 @@ private slots:
         }
         QCOMPARE(
             std::get<QString>(projectTexts(project, {})),
-            "The project cannot be saved: its texts would take more than 32 MB, the most one of its files may "
-            "hold");
+            "The project cannot be saved: its texts would take more than 32 MB, the most one of its files "
+            "may hold");
     }
 
     void refusesToSaveAnElementThatIsGone()
