@@ -94,28 +94,37 @@ std::optional<FileBatch::Member> memberOf(const QString &line, const QDir &folde
     return FileBatch::Member{path, line[0] == '1'};
 }
 
-// A record that cannot be read or that names other files undoes whatever it may have begun.
-Record readRecord(const QString &recordPath, const QStringList &paths)
+// Nothing when the record is not one that a batch wrote for these files.
+std::optional<Record> parseRecord(const QByteArray &bytes, const QDir &folder, const QStringList &paths)
 {
-    Record undoAll;
-    for (const QString &path : paths)
-        undoAll.members.push_back({path, true});
-    std::variant<QByteArray, FileRefusal> bytes = readRegularFile(recordPath, largestRecord);
-    if (std::holds_alternative<FileRefusal>(bytes))
-        return undoAll;
-    QStringList lines = QFile::decodeName(std::get<QByteArray>(bytes)).split('\n', Qt::SkipEmptyParts);
+    QStringList lines = QFile::decodeName(bytes).split('\n', Qt::SkipEmptyParts);
     const QString state = lines.isEmpty() ? QString() : lines.takeFirst();
     if (state != committed && state != undoing)
-        return undoAll;
+        return std::nullopt;
     Record record{state == committed, {}};
     std::set<QString> named;
     for (const QString &line : lines) {
-        const std::optional<FileBatch::Member> member = memberOf(line, QFileInfo(recordPath).dir(), paths);
+        const std::optional<FileBatch::Member> member = memberOf(line, folder, paths);
         if (!member || !named.insert(member->path).second)
-            return undoAll;
+            return std::nullopt;
         record.members.push_back(*member);
     }
     return record;
+}
+
+// A record that cannot be read or that names other files undoes whatever it may have begun.
+Record readRecord(const QString &recordPath, const QStringList &paths)
+{
+    const std::variant<QByteArray, FileRefusal> bytes = readRegularFile(recordPath, largestRecord);
+    std::optional<Record> record;
+    if (const auto *read = std::get_if<QByteArray>(&bytes))
+        record = parseRecord(*read, QFileInfo(recordPath).dir(), paths);
+    if (record)
+        return *record;
+    Record undoAll;
+    for (const QString &path : paths)
+        undoAll.members.push_back({path, true});
+    return undoAll;
 }
 
 } // namespace
@@ -192,12 +201,11 @@ std::optional<BatchFailure> FileBatch::commit()
 {
     for (Member &member : m_members)
         member.existed = present(member.path);
-    if (auto failure = writeRecord(committed))
+    std::optional<QString> failure = writeRecord(committed);
+    if (!failure)
+        failure = moveAllIn();
+    if (failure)
         return undoAfter(*failure);
-    for (const Member &member : m_members) {
-        if (auto failure = moveIn(member))
-            return undoAfter(*failure);
-    }
     m_committed = true;
     finish();
     return std::nullopt;
@@ -227,6 +235,15 @@ std::optional<BatchFailure> FileBatch::undoAfter(const QString &failure)
     if (const std::optional<QString> undone = undo())
         return BatchFailure{failure + "\n" + *undone, true};
     return BatchFailure{failure, false};
+}
+
+std::optional<QString> FileBatch::moveAllIn()
+{
+    for (const Member &member : m_members) {
+        if (auto failure = moveIn(member))
+            return failure;
+    }
+    return std::nullopt;
 }
 
 // The old file is kept beside the new one until every move is made.
@@ -290,11 +307,9 @@ std::optional<QString> FileBatch::finishInterrupted(const QString &recordPath, c
     batch.m_committed = true;
     if (!record.committed)
         return batch.undo();
-    for (const Member &member : batch.m_members) {
-        if (auto failure = batch.moveIn(member)) {
-            const std::optional<BatchFailure> undone = batch.undoAfter(*failure);
-            return undone->partly ? std::optional(undone->what) : std::nullopt;
-        }
+    if (const std::optional<QString> failure = batch.moveAllIn()) {
+        const std::optional<BatchFailure> undone = batch.undoAfter(*failure);
+        return undone->partly ? std::optional(undone->what) : std::nullopt;
     }
     batch.finish();
     return std::nullopt;

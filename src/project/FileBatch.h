@@ -53,6 +53,7 @@ private:
     std::optional<QString> prepare(const QString &path);
     std::optional<QString> writeRecord(const char *state);
     std::optional<BatchFailure> undoAfter(const QString &failure);
+    std::optional<QString> moveAllIn();
     std::optional<QString> moveIn(const Member &member);
     std::optional<QString> moveBack(const Member &member);
     void finish();
