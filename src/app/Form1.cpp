@@ -1,6 +1,5 @@
 #include "app/Form1.h"
 
-#include "app/WorkingFolders.h"
 #include "canvas/SelectionFrame.h"
 #include "canvas/stretch.h"
 #include "catalogue/Form6.h"
@@ -20,6 +19,8 @@
 #include "print/PrintCommand.h"
 #include "project/Project.h"
 #include "project/ProjectCommands.h"
+#include "project/ProjectWriter.h"
+#include "project/WorkingFolders.h"
 #include "sheet/Form2.h"
 #include "themes/ColorTheme.h"
 #include "themes/pageBackstageInfo.h"
@@ -109,6 +110,7 @@ bool Form1::Load(const QString &documentsFolder)
         Dialogs::instance().message(Dialogs::Icon::Error, Dialogs::programTitle, *failure);
         return false;
     }
+    finishInterruptedSaves(m_project.state().root);
 
     writeSheet(SheetCatalogue::defaultSheet(), *form2, m_project);
     LoadCommandIcons();

@@ -27,3 +27,10 @@ inline double toSingle(double value)
     constexpr double limit = std::numeric_limits<float>::max();
     return static_cast<float>(std::clamp(value, -limit, limit));
 }
+
+// The value to four decimals, as projects keep font sizes; halves go to the even neighbour.
+inline double toFourDecimals(double value)
+{
+    const double scaled = value * 10000;
+    return (scaled - std::remainder(scaled, 1.0)) / 10000;
+}

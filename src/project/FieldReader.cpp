@@ -40,12 +40,14 @@ int FieldReader::shortWhole()
         .value_or(0);
 }
 
+// Kept to four decimals, as it is written back: a size that they make 0 is none.
 double FieldReader::fontSize()
 {
     const std::optional<double> size = number("a font size");
-    if (size && !(*size > 0 && *size <= std::numeric_limits<float>::max()))
+    const double kept = size ? toFourDecimals(*size) : 0;
+    if (size && !(kept > 0 && kept <= std::numeric_limits<float>::max()))
         refuse(m_fields[m_position - 1], "a font size");
-    return m_fault ? 0 : *size;
+    return m_fault ? 0 : kept;
 }
 
 bool FieldReader::truth()
@@ -74,14 +76,18 @@ std::optional<QString> FieldReader::next()
     return m_fields[m_position++];
 }
 
+// Twice as long as any number the program writes, and short enough that a text of digits costs
+// nothing to refuse.
 std::optional<double> FieldReader::number(const char *what)
 {
+    constexpr qsizetype longestNumber = 40;
     const std::optional<QString> value = next();
     if (!value)
         return std::nullopt;
-    const std::optional<double> number = parseNumber(*value);
+    const bool fits = value->size() <= longestNumber;
+    const std::optional<double> number = fits ? parseNumber(*value) : std::nullopt;
     if (!number)
-        refuse(*value, what);
+        refuse(*value, fits ? what : "a number of at most 40 characters");
     return number;
 }
 

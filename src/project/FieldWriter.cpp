@@ -4,19 +4,6 @@
 #include "common/Rounding.h"
 #include "common/TruthText.h"
 
-#include <cmath>
-
-namespace {
-
-// Halves to even, as the font size is kept to four decimals.
-double toFourDecimals(double value)
-{
-    const double scaled = value * 10000;
-    return (scaled - std::remainder(scaled, 1.0)) / 10000;
-}
-
-} // namespace
-
 FieldWriter &FieldWriter::length(double twips)
 {
     return text(singleText(toSingle(twips)));

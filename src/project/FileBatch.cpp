@@ -1,21 +1,143 @@
 #include "project/FileBatch.h"
 
 #include "common/FilePermissions.h"
+#include "common/RegularFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
-struct FileBatch::Move {
-    std::unique_ptr<QTemporaryFile> written;
-    QString path;
+namespace {
+
+// A record names a few files: it is small.
+constexpr qint64 largestRecord = 64 << 10;
+constexpr const char *committed = "commit";
+constexpr const char *undoing = "undo";
+
+QString newPath(const QString &path)
+{
+    return path + ".new";
+}
+
+QString oldPath(const QString &path)
+{
+    return path + ".old";
+}
+
+std::filesystem::path nativePath(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// Also a link that leads nowhere.
+bool present(const QString &path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(nativePath(path), error));
+}
+
+std::optional<QString> renameFile(const QString &from, const QString &to)
+{
+    std::error_code error;
+    std::filesystem::rename(nativePath(from), nativePath(to), error);
+    if (error)
+        return cannotWriteMessage(to, QString::fromStdString(error.message()));
+    return std::nullopt;
+}
+
+std::optional<QString> removeFile(const QString &path)
+{
+    std::error_code error;
+    std::filesystem::remove(nativePath(path), error);
+    if (error)
+        return cannotWriteMessage(path, QString::fromStdString(error.message()));
+    return std::nullopt;
+}
+
+// On the disk before anything that depends on it is written.
+bool syncFile(const QString &path, int flags = O_RDONLY)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return synced;
+}
+
+// A new file, never one that stood there: a FIFO of that name would block the writing.
+std::optional<QString> writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size() ||
+        !file.flush() || ::fsync(file.handle()) != 0)
+        return cannotWriteMessage(path, file.errorString());
+    return std::nullopt;
+}
+
+struct Record {
+    bool committed = false;
+    std::vector<FileBatch::Member> members;
 };
 
-FileBatch::FileBatch() = default;
-FileBatch::~FileBatch() = default;
+std::optional<FileBatch::Member> memberOf(const QString &line, const QDir &folder, const QStringList &paths)
+{
+    const QString path = QDir::cleanPath(folder.filePath(line.mid(2)));
+    if (line.size() < 3 || !QString("01").contains(line[0]) || line[1] != ' ' || !paths.contains(path))
+        return std::nullopt;
+    return FileBatch::Member{path, line[0] == '1'};
+}
+
+// Nothing when the record is not one that a batch wrote for these files.
+std::optional<Record> parseRecord(const QByteArray &bytes, const QDir &folder, const QStringList &paths)
+{
+    QStringList lines = QFile::decodeName(bytes).split('\n', Qt::SkipEmptyParts);
+    const QString state = lines.isEmpty() ? QString() : lines.takeFirst();
+    if (state != committed && state != undoing)
+        return std::nullopt;
+    Record record{state == committed, {}};
+    std::set<QString> named;
+    for (const QString &line : lines) {
+        const std::optional<FileBatch::Member> member = memberOf(line, folder, paths);
+        if (!member || !named.insert(member->path).second)
+            return std::nullopt;
+        record.members.push_back(*member);
+    }
+    return record;
+}
+
+// A record that cannot be read or that names other files undoes whatever it may have begun.
+Record readRecord(const QString &recordPath, const QStringList &paths)
+{
+    const std::variant<QByteArray, FileRefusal> bytes = readRegularFile(recordPath, largestRecord);
+    std::optional<Record> record;
+    if (const auto *read = std::get_if<QByteArray>(&bytes))
+        record = parseRecord(*read, QFileInfo(recordPath).dir(), paths);
+    if (record)
+        return *record;
+    Record undoAll;
+    for (const QString &path : paths)
+        undoAll.members.push_back({path, true});
+    return undoAll;
+}
+
+} // namespace
+
+FileBatch::FileBatch(QString recordPath) : m_record(std::move(recordPath)) {}
+
+FileBatch::~FileBatch()
+{
+    if (m_committed)
+        return;
+    for (const Member &member : m_members)
+        QFile::remove(newPath(member.path));
+}
 
 QString cannotWriteMessage(const QString &path, const QString &reason)
 {
@@ -24,10 +146,12 @@ QString cannotWriteMessage(const QString &path, const QString &reason)
 
 std::optional<QString> FileBatch::add(const QString &path, const QByteArray &bytes)
 {
-    auto file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly) || file->write(bytes) != bytes.size())
-        return cannotWriteMessage(path, file->errorString());
-    m_files.push_back(std::move(file));
+    if (auto failure = prepare(path))
+        return failure;
+    if (auto failure = writeFile(newPath(path), bytes))
+        return failure;
+    takePermissionsOf(path, newPath(path));
+    m_members.push_back({path});
     return std::nullopt;
 }
 
@@ -35,36 +159,158 @@ std::optional<QString>
 FileBatch::addWrittenBy(const QString &path,
                         const std::function<std::optional<QString>(const QString &)> &writer)
 {
-    auto written = std::make_unique<QTemporaryFile>(path + ".XXXXXX");
-    if (!written->open())
-        return cannotWriteMessage(path, written->errorString());
-    written->close();
-    if (const std::optional<QString> failure = writer(written->fileName()))
+    if (auto failure = prepare(path))
         return failure;
+    if (const std::optional<QString> failure = writer(newPath(path))) {
+        QFile::remove(newPath(path));
+        return failure;
+    }
     // An empty file is no replacement for anything: the old one stays.
-    if (QFileInfo(written->fileName()).size() == 0)
+    if (QFileInfo(newPath(path)).size() == 0) {
+        QFile::remove(newPath(path));
         return std::nullopt;
-    takePermissionsOf(path, written->fileName());
-    m_moves.push_back({std::move(written), path});
+    }
+    if (!syncFile(newPath(path)))
+        return cannotWriteMessage(path, "it cannot be saved to the disk");
+    takePermissionsOf(path, newPath(path));
+    m_members.push_back({path});
     return std::nullopt;
 }
 
-// A rename within one folder replaces the old file in one step.
-std::optional<QString> FileBatch::commit()
+// What an earlier batch left beside the file goes first. A folder in the file's place would be
+// moved aside with all it holds.
+std::optional<QString> FileBatch::prepare(const QString &path)
 {
-    for (const std::unique_ptr<QSaveFile> &file : m_files) {
-        if (!file->commit())
-            return cannotWriteMessage(file->fileName(), file->errorString());
+    if (QFileInfo(path).isDir())
+        return cannotWriteMessage(path, "a folder stands there");
+    for (const QString &beside : {oldPath(path), newPath(path)}) {
+        QFile::remove(beside);
+        if (present(beside))
+            return cannotWriteMessage(beside, "a folder stands there");
     }
-    for (Move &move : m_moves) {
-        std::error_code error;
-        std::filesystem::rename(QFile::encodeName(move.written->fileName()).toStdString(),
-                                QFile::encodeName(move.path).toStdString(), error);
-        if (error)
-            return cannotWriteMessage(move.path, QString::fromStdString(error.message()));
-        move.written->setAutoRemove(false);
+    return std::nullopt;
+}
+
+std::optional<QString> FileBatch::move(const QString &from, const QString &to)
+{
+    return renameFile(from, to);
+}
+
+// The record lists every file before the first one is moved.
+std::optional<BatchFailure> FileBatch::commit()
+{
+    for (Member &member : m_members)
+        member.existed = present(member.path);
+    std::optional<QString> failure = writeRecord(committed);
+    if (!failure)
+        failure = moveAllIn();
+    if (failure)
+        return undoAfter(*failure);
+    m_committed = true;
+    finish();
+    return std::nullopt;
+}
+
+// Written whole beside itself, so that a record is either there in full or not at all.
+std::optional<QString> FileBatch::writeRecord(const char *state)
+{
+    if (m_record.isEmpty())
+        return std::nullopt;
+    const QDir folder = QFileInfo(m_record).dir();
+    QByteArray text = QByteArray(state) + '\n';
+    for (const Member &member : m_members)
+        text +=
+            (member.existed ? "1 " : "0 ") + QFile::encodeName(folder.relativeFilePath(member.path)) + '\n';
+    if (auto failure = writeFile(newPath(m_record), text))
+        return failure;
+    if (auto failure = renameFile(newPath(m_record), m_record))
+        return failure;
+    syncFile(folder.path(), O_RDONLY | O_DIRECTORY);
+    return std::nullopt;
+}
+
+std::optional<BatchFailure> FileBatch::undoAfter(const QString &failure)
+{
+    writeRecord(undoing);
+    if (const std::optional<QString> undone = undo())
+        return BatchFailure{failure + "\n" + *undone, true};
+    return BatchFailure{failure, false};
+}
+
+std::optional<QString> FileBatch::moveAllIn()
+{
+    for (const Member &member : m_members) {
+        if (auto failure = moveIn(member))
+            return failure;
     }
-    m_files.clear();
-    m_moves.clear();
+    return std::nullopt;
+}
+
+// The old file is kept beside the new one until every move is made.
+std::optional<QString> FileBatch::moveIn(const Member &member)
+{
+    if (!present(newPath(member.path)))
+        return std::nullopt; // moved already
+    if (present(member.path) && !present(oldPath(member.path))) {
+        if (auto failure = move(member.path, oldPath(member.path)))
+            return failure;
+    }
+    return move(newPath(member.path), member.path);
+}
+
+// A file that stood nowhere before the batch goes again. Gives what failed when the old file
+// cannot be put back.
+std::optional<QString> FileBatch::moveBack(const Member &member)
+{
+    const bool moved = !present(newPath(member.path));
+    if (!moved)
+        QFile::remove(newPath(member.path));
+    if (present(oldPath(member.path)))
+        return move(oldPath(member.path), member.path);
+    return moved && !member.existed ? removeFile(member.path) : std::nullopt;
+}
+
+// What is left beside the files is only in the way; the files themselves are whole.
+void FileBatch::finish()
+{
+    for (const Member &member : m_members)
+        QFile::remove(oldPath(member.path));
+    if (!m_record.isEmpty())
+        QFile::remove(m_record);
+}
+
+// Goes on past a file that cannot be moved back, so that as many as can be are. The record stays
+// while one is left, so that the next run tries again.
+std::optional<QString> FileBatch::undo()
+{
+    std::optional<QString> failure;
+    for (const Member &member : m_members) {
+        if (std::optional<QString> failed = moveBack(member); failed && !failure)
+            failure = failed;
+    }
+    if (!failure && !m_record.isEmpty())
+        QFile::remove(m_record);
+    m_members.clear();
+    return failure;
+}
+
+std::optional<QString> FileBatch::finishInterrupted(const QString &recordPath, const QStringList &paths)
+{
+    if (!present(recordPath))
+        return std::nullopt;
+    QStringList cleanPaths;
+    for (const QString &path : paths)
+        cleanPaths.append(QDir::cleanPath(path));
+    const Record record = readRecord(recordPath, cleanPaths);
+    FileBatch batch(recordPath);
+    batch.m_members = record.members;
+    batch.m_committed = true;
+    if (!record.committed)
+        return batch.undo();
+    if (const std::optional<QString> failure = batch.moveAllIn()) {
+        const std::optional<BatchFailure> undone = batch.undoAfter(*failure);
+        return undone->partly ? std::optional(undone->what) : std::nullopt;
+    }
+    batch.finish();
     return std::nullopt;
 }

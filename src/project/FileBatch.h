@@ -2,38 +2,66 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
-class QSaveFile;
-class QTemporaryFile;
+// Why a batch replaced nothing, or, when even its undoing failed, only some of its files.
+struct BatchFailure {
+    QString what;
+    bool partly = false;
+};
 
-// Files written in full beside the ones they replace, and only then moved over them, one after
-// the other. A file is never left empty or cut short, and none is replaced unless all of them
-// were written. Dropping the batch before commit() leaves every file as it was.
+// Files written in full beside the ones they replace, each under its name followed by ".new", and
+// only then moved over them, one after the other. A failed move undoes the moves made before it,
+// so that either every file is replaced or none. A batch with a record keeps to that even when the
+// program is killed midway: the record, written before the first move and removed after the last,
+// lets the next run finish the moves or undo them (finishInterrupted). Dropping the batch before
+// commit() leaves every file as it was.
 class FileBatch
 {
 public:
-    FileBatch();
-    ~FileBatch();
+    explicit FileBatch(QString recordPath = {});
+    virtual ~FileBatch();
 
     // Each gives the message that says what failed.
     std::optional<QString> add(const QString &path, const QByteArray &bytes);
-    // For a file that another writer makes: it is given a path in the same folder to write to. A
-    // writer that leaves that file empty replaces nothing.
+    // For a file that another writer makes: it is given the path to write to. A writer that leaves
+    // that file empty replaces nothing.
     std::optional<QString> addWrittenBy(const QString &path,
                                         const std::function<std::optional<QString>(const QString &)> &writer);
 
-    std::optional<QString> commit();
+    std::optional<BatchFailure> commit();
+
+    // Finishes the batch whose record lies at `recordPath`, if there is one: makes the moves that
+    // its commit left, or undoes them all when they cannot be made. Only the files at `paths` are
+    // touched, whatever the record names. Gives the message that says what failed.
+    static std::optional<QString> finishInterrupted(const QString &recordPath, const QStringList &paths);
+
+    struct Member {
+        QString path;
+        bool existed = false; // a file stood there before the moves
+    };
+
+protected:
+    // Gives what failed.
+    virtual std::optional<QString> move(const QString &from, const QString &to);
 
 private:
-    struct Move;
+    std::optional<QString> prepare(const QString &path);
+    std::optional<QString> writeRecord(const char *state);
+    std::optional<BatchFailure> undoAfter(const QString &failure);
+    std::optional<QString> moveAllIn();
+    std::optional<QString> moveIn(const Member &member);
+    std::optional<QString> moveBack(const Member &member);
+    void finish();
+    std::optional<QString> undo();
 
-    std::vector<std::unique_ptr<QSaveFile>> m_files;
-    std::vector<Move> m_moves;
+    QString m_record;
+    std::vector<Member> m_members;
+    bool m_committed = false;
 };
 
 // "The file ... cannot be written: ...".

@@ -1,8 +1,8 @@
 #include "project/Project.h"
 
-#include "app/WorkingFolders.h"
 #include "common/Rounding.h"
 #include "project/ProjectFiles.h"
+#include "project/WorkingFolders.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 struct CanvasLook {
     static constexpr int roundedCorners = 20;
 
-    QSizeF size{0, 0};  // the label's size
-    QPointF position;   // the top left corner within the canvas host
+    QSizeF size{0, 0}; // the label's size
+    QPointF position;  // the top left corner within the canvas host
     Color backColor = 0x0080FF;
     bool grid = false;
     int radio = roundedCorners; // the corner radius, pixels
@@ -30,6 +30,10 @@ enum class PanelField { Rows, Columns, LabelHeight, LabelWidth, TopMargin, LeftM
 
 // The texts of those fields, as they stand in the panel.
 using SheetPanelTexts = std::array<QString, 8>;
+
+// The texts that stand for the sheet geometry in the main project file: the margins, the gaps, the
+// counts and the label's size, in the file's order.
+using GeometryTexts = std::array<QString, 8>;
 
 // The open project: everything that a project saves, loads and prints, reachable without a window.
 // Windows observe it: the design and the records through their own signals, the rest through the
@@ -85,6 +89,11 @@ public:
     void setPanelText(PanelField field, const QString &text);
     void replacePanelTexts(const SheetPanelTexts &texts);
 
+    // As the open project's file gave them; a save writes back each one that still says the
+    // geometry's value.
+    const GeometryTexts &geometryTexts() const { return m_geometryTexts; }
+    void setGeometryTexts(const GeometryTexts &texts) { m_geometryTexts = texts; }
+
     // The design, the field list and the records emptied.
     void clearDesign();
     void clearData();
@@ -105,6 +114,7 @@ private:
     ProjectState m_state;
     CanvasLook m_canvas;
     SheetPanelTexts m_panelTexts;
+    GeometryTexts m_geometryTexts;
     std::optional<QSizeF> m_scaleReference;
     double m_scaleFactorWidth = 1.178; // until the first resize after showing
     double m_scaleFactorHeight = 1.114;

@@ -1,7 +1,7 @@
 #include "project/ProjectActions.h"
 
-#include "app/WorkingFolders.h"
 #include "project/ProjectReader.h"
+#include "project/WorkingFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,8 +12,8 @@ constexpr const char *extension = ".bar";
 
 void fillFrom(Project &project, const ProjectContent &content)
 {
-    for (const SheetRecord &sheet : content.sheets)
-        applySheetRecord(project, sheet);
+    if (content.sheet)
+        applySheetRecord(project, *content.sheet);
     Design &design = project.design();
     for (const Element &element : content.elements) {
         design.add(element);
@@ -26,6 +26,21 @@ void fillFrom(Project &project, const ProjectContent &content)
     project.setFieldList(content.fieldNames);
     if (!content.fieldNames.isEmpty())
         project.records().setRows({QStringList{QString()} + content.fieldNames});
+}
+
+// Pictures that are gone and files that hold no picture are told apart.
+std::optional<QString> picturesNotice(const ProjectContent &content)
+{
+    const QString shown = "their images are shown without them:\n";
+    QStringList parts;
+    if (!content.missingPictures.isEmpty())
+        parts.append("these pictures cannot be found; " + shown + content.missingPictures.join('\n'));
+    if (!content.unreadablePictures.isEmpty())
+        parts.append("these files cannot be read as pictures; " + shown +
+                     content.unreadablePictures.join('\n'));
+    if (parts.isEmpty())
+        return std::nullopt;
+    return "The project was opened, but " + parts.join("\n\nAnd ");
 }
 
 } // namespace
@@ -93,6 +108,11 @@ std::optional<QString> newProject(Project &project, const PickedProject &picked)
 
 Opened openProject(Project &project, const QString &mainPath)
 {
+    if (auto failure = finishInterruptedSave(project.state().root, QFileInfo(mainPath).fileName()))
+        return {
+            "The project cannot be opened: its last save was cut short and cannot be finished or undone. " +
+                *failure,
+            std::nullopt};
     auto read = readProject(mainPath, project.state().root);
     if (auto *failure = std::get_if<QString>(&read))
         return {*failure, std::nullopt};
@@ -100,12 +120,7 @@ Opened openProject(Project &project, const QString &mainPath)
     closeProject(project);
     project.setFileName(QFileInfo(mainPath).fileName());
     fillFrom(project, content);
-    if (content.missingPictures.isEmpty())
-        return {};
-    return {std::nullopt,
-            "The project was opened, but these pictures cannot be found; their images are shown "
-            "without them:\n" +
-                content.missingPictures.join('\n')};
+    return {std::nullopt, picturesNotice(content)};
 }
 
 std::optional<QString> saveProjectAs(Project &project, const PickedProject &picked, bool replaceWorkbook,

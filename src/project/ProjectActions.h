@@ -36,10 +36,11 @@ std::optional<QString> newProject(Project &project, const PickedProject &picked)
 
 struct Opened {
     std::optional<QString> failure;
-    std::optional<QString> missingPictures; // the notice, when pictures were not found
+    std::optional<QString> picturesNotice; // when pictures were not found or not read
 };
 
-// Reads and checks all seven files first; only then closes the design and fills it from them.
+// Finishes a save of the project that was cut short, then reads and checks all seven files; only
+// then closes the design and fills it from them.
 Opened openProject(Project &project, const QString &mainPath);
 
 // Saves into the working folders under the picked file name, wherever it was picked, and names

@@ -1,15 +1,15 @@
 #include "project/ProjectCommands.h"
 
-#include "app/WorkingFolders.h"
 #include "canvas/SelectionFrame.h"
 #include "catalogue/CataloguePanel.h"
 #include "data/DataPanel.h"
+#include "data/ProjectWorkbook.h"
+#include "data/WorkbookWriter.h"
 #include "platform/Dialogs.h"
 #include "platform/DockingPanes.h"
 #include "project/Project.h"
 #include "project/ProjectActions.h"
-#include "data/ProjectWorkbook.h"
-#include "data/WorkbookWriter.h"
+#include "project/WorkingFolders.h"
 #include "sheet/SheetPanel.h"
 
 #include <QDir>
@@ -156,8 +156,8 @@ void ProjectCommands::openProject()
     m_panels.data.setEnabledButtons(DataPanel::workbookButtons | DataPanel::New | DataPanel::Open |
                                     DataPanel::SaveAs);
     m_panels.window.enablepanels();
-    if (opened.missingPictures)
-        Dialogs::instance().information(*opened.missingPictures);
+    if (opened.picturesNotice)
+        Dialogs::instance().information(*opened.picturesNotice);
 }
 
 // Gives whether the project was saved.

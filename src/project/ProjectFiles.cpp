@@ -1,12 +1,17 @@
 #include "project/ProjectFiles.h"
 
-#include "app/WorkingFolders.h"
+#include "project/WorkingFolders.h"
 
 #include <QDir>
 
 ProjectFile fileOf(ElementKind kind)
 {
     return static_cast<ProjectFile>(static_cast<int>(kind));
+}
+
+qint64 largestSizeOf(ProjectFile file)
+{
+    return file == ProjectFile::Main ? largestMainFile : largestCompanionFile;
 }
 
 QString companionPath(const QString &root, ProjectFile file, const QString &fileName)

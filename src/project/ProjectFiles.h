@@ -19,6 +19,16 @@ inline constexpr std::array projectFiles{ProjectFile::Text,     ProjectFile::Bar
 // The contents of the seven files, by ProjectFile.
 using ProjectTexts = std::array<QByteArray, projectFiles.size()>;
 
+// What the files may hold, reading and writing alike. A value takes at most what a text box holds,
+// 32767 characters, and a record at most its kind's fields. The main file holds one record: nine
+// such texts and fourteen numbers take under 1 MB even as UTF-8. An element file holds a record
+// for each element of its kind, 32767 at most, and all of them at most 32 MB: 1 KB each, where an
+// ordinary one takes 150 bytes. The field list names no more fields than a worksheet has columns.
+inline constexpr qint64 largestMainFile = qint64(1) << 20;
+inline constexpr qint64 largestCompanionFile = qint64(32) << 20;
+inline constexpr qsizetype largestFieldCount = 16384;
+qint64 largestSizeOf(ProjectFile file);
+
 ProjectFile fileOf(ElementKind kind);
 
 inline QByteArray &textOf(ProjectTexts &texts, ProjectFile file)

@@ -1,12 +1,13 @@
 #include "project/ProjectReader.h"
 
+#include "canvas/Design.h"
 #include "canvas/PictureFile.h"
 #include "common/FileText.h"
+#include "common/RegularFile.h"
 #include "project/ElementFiles.h"
 #include "project/RecordText.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <set>
@@ -15,25 +16,26 @@ namespace {
 
 using Fault = std::optional<ProjectFault>;
 
-// The records of one file, or where they break.
-std::variant<QList<ReadRecord>, ProjectFault> recordsOf(const ProjectTexts &texts, ProjectFile file)
+// The records of one file, or where they break or go beyond the limits.
+std::variant<QList<ReadRecord>, ProjectFault> recordsOf(const ProjectTexts &texts, ProjectFile file,
+                                                        const RecordLimits &limits)
 {
-    ReadRecords read = readRecords(decodeFileText(textOf(texts, file)));
+    ReadRecords read = readRecords(decodeFileText(textOf(texts, file)), limits);
     if (read.fault)
         return ProjectFault{file, read.fault->line, read.fault->what};
     return read.records;
 }
 
-Fault readSheets(const ProjectTexts &texts, ProjectContent &content)
+Fault readSheet(const ProjectTexts &texts, ProjectContent &content)
 {
-    auto records = recordsOf(texts, ProjectFile::Main);
+    auto records = recordsOf(texts, ProjectFile::Main, {1, sheetFieldCount});
     if (auto *fault = std::get_if<ProjectFault>(&records))
         return *fault;
     for (const ReadRecord &record : std::get<QList<ReadRecord>>(records)) {
         auto sheet = sheetRecordFromFields(record.fields);
         if (auto *what = std::get_if<QString>(&sheet))
             return ProjectFault{ProjectFile::Main, record.line, *what};
-        content.sheets.append(std::get<SheetRecord>(sheet));
+        content.sheet = std::get<SheetRecord>(sheet);
     }
     return std::nullopt;
 }
@@ -41,7 +43,7 @@ Fault readSheets(const ProjectTexts &texts, ProjectContent &content)
 // An index given twice would leave one of the two elements out of reach.
 Fault readKind(const ProjectTexts &texts, ElementKind kind, ProjectContent &content)
 {
-    auto records = recordsOf(texts, fileOf(kind));
+    auto records = recordsOf(texts, fileOf(kind), {Design::largestIndex, recordFieldCount(kind)});
     if (auto *fault = std::get_if<ProjectFault>(&records))
         return *fault;
     std::set<int> indices;
@@ -57,29 +59,75 @@ Fault readKind(const ProjectTexts &texts, ElementKind kind, ProjectContent &cont
     return std::nullopt;
 }
 
-FieldList fieldNamesOf(const QByteArray &bytes)
+Fault nameFault(qsizetype line, qsizetype length)
+{
+    constexpr qsizetype longest = RecordLimits().valueLength;
+    if (line > largestFieldCount) {
+        return ProjectFault{
+            ProjectFile::FieldList, int(line),
+            QString("the field list holds more than %1 names, the most columns a worksheet has")
+                .arg(largestFieldCount)};
+    }
+    if (length > longest)
+        return ProjectFault{ProjectFile::FieldList, int(line),
+                            QString("a name is longer than %1 characters").arg(longest)};
+    return std::nullopt;
+}
+
+Fault readFieldNames(const QByteArray &bytes, FieldList &names)
 {
     QString text = decodeFileText(bytes);
-    if (text.isEmpty())
-        return {};
     text.replace("\r\n", "\n");
     if (text.endsWith('\n'))
         text.chop(1);
-    return text.split('\n');
+    if (text.isEmpty())
+        return std::nullopt;
+    for (const QStringView name : QStringTokenizer(text, u'\n')) {
+        if (Fault fault = nameFault(names.size() + 1, name.size()))
+            return fault;
+        names.append(name.toString());
+    }
+    return std::nullopt;
 }
 
+QString refusalMessage(const QString &path, ProjectFile file, const FileRefusal &refusal)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    switch (refusal.kind) {
+    case FileRefusal::NotRegular:
+        return QString("The project cannot be opened: the file %1 is not a regular file").arg(shown);
+    case FileRefusal::TooLarge:
+        return QString("The project cannot be opened: the file %1 is larger than %2, the most that %3")
+            .arg(shown, megabytesText(largestSizeOf(file)),
+                 file == ProjectFile::Main ? "its one record takes" : "a project file may hold");
+    case FileRefusal::Missing:
+    case FileRefusal::Unreadable:
+        break;
+    }
+    return QString("The project cannot be opened: the file %1 cannot be read (%2)")
+        .arg(shown, refusal.reason);
+}
+
+// Each file is refused before it is read whole when it lies beyond what its format holds.
 std::variant<ProjectTexts, QString> readTexts(const std::array<QString, projectFiles.size()> &paths)
 {
     ProjectTexts texts;
     for (ProjectFile file : projectFiles) {
         const QString &path = paths[static_cast<size_t>(file)];
-        QFile input(path);
-        if (!input.open(QIODevice::ReadOnly))
-            return QString("The project cannot be opened: the file %1 cannot be read (%2)")
-                .arg(QDir::toNativeSeparators(path), input.errorString());
-        textOf(texts, file) = input.readAll();
+        std::variant<QByteArray, FileRefusal> bytes = readRegularFile(path, largestSizeOf(file));
+        if (const auto *refusal = std::get_if<FileRefusal>(&bytes))
+            return refusalMessage(path, file, *refusal);
+        textOf(texts, file) = std::move(std::get<QByteArray>(bytes));
     }
     return texts;
+}
+
+void notePicture(ProjectContent &content, const QString &path, const PictureFault &fault)
+{
+    QStringList &list = fault.missing ? content.missingPictures : content.unreadablePictures;
+    const QString entry = fault.missing ? path : QString("%1 (%2)").arg(path, fault.what);
+    if (!list.contains(entry))
+        list.append(entry);
 }
 
 void loadPictures(ProjectContent &content)
@@ -88,12 +136,15 @@ void loadPictures(ProjectContent &content)
         auto *image = std::get_if<ImageRecord>(&element);
         if (!image || !namesPicture(image->picturePath))
             continue;
-        const std::optional<QImage> picture =
-            QDir::isAbsolutePath(image->picturePath) ? readPicture(image->picturePath) : std::nullopt;
-        if (picture)
-            image->picture = *picture;
-        else if (!content.missingPictures.contains(image->picturePath))
-            content.missingPictures.append(image->picturePath);
+        if (!QDir::isAbsolutePath(image->picturePath)) {
+            notePicture(content, image->picturePath, {true, {}});
+            continue;
+        }
+        std::variant<QImage, PictureFault> picture = pictureFromFile(image->picturePath);
+        if (auto *fault = std::get_if<PictureFault>(&picture))
+            notePicture(content, image->picturePath, *fault);
+        else
+            image->picture = std::get<QImage>(std::move(picture));
     }
 }
 
@@ -102,14 +153,15 @@ void loadPictures(ProjectContent &content)
 std::variant<ProjectContent, ProjectFault> parseProject(const ProjectTexts &texts)
 {
     ProjectContent content;
-    Fault fault = readSheets(texts, content);
+    Fault fault = readSheet(texts, content);
     for (ElementKind kind : elementKinds) {
         if (!fault)
             fault = readKind(texts, kind, content);
     }
+    if (!fault)
+        fault = readFieldNames(textOf(texts, ProjectFile::FieldList), content.fieldNames);
     if (fault)
         return *fault;
-    content.fieldNames = fieldNamesOf(textOf(texts, ProjectFile::FieldList));
     return content;
 }
 

@@ -5,15 +5,17 @@
 #include "project/ProjectFiles.h"
 #include "project/SheetRecord.h"
 
+#include <optional>
 #include <variant>
 #include <vector>
 
 // What the seven files of a project hold, read and checked before any of it reaches the design.
 struct ProjectContent {
-    QList<SheetRecord> sheets;     // the last one stands
-    std::vector<Element> elements; // kind by kind, each kind in the order of its file
+    std::optional<SheetRecord> sheet; // none when the main file is empty
+    std::vector<Element> elements;    // kind by kind, each kind in the order of its file
     FieldList fieldNames;
-    QStringList missingPictures; // stored paths that gave no picture
+    QStringList missingPictures;    // stored paths that name no file
+    QStringList unreadablePictures; // "path (why)": files that hold no picture
 };
 
 // What is wrong in which file; line 0 stands for the whole file.

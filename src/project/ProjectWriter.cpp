@@ -1,11 +1,12 @@
 #include "project/ProjectWriter.h"
 
-#include "app/WorkingFolders.h"
 #include "common/FileText.h"
+#include "common/RegularFile.h"
 #include "project/ElementFiles.h"
 #include "project/FileBatch.h"
 #include "project/RecordText.h"
 #include "project/SheetRecord.h"
+#include "project/WorkingFolders.h"
 
 #include <QDir>
 #include <QHash>
@@ -61,6 +62,34 @@ void showFieldNames(DataGrid &records, const FieldList &fieldNames)
     records.setRows({header});
 }
 
+// What a file may hold is what it can be opened with.
+std::optional<QString> checkSizes(const ProjectTexts &texts, const FieldList &fieldNames)
+{
+    static constexpr std::array contents{"texts", "barcodes",       "images",     "shapes",
+                                         "lines", "sheet settings", "field names"};
+    if (fieldNames.size() > largestFieldCount) {
+        return QString("The project cannot be saved: it has more than %1 field names, the most columns a "
+                       "worksheet has")
+            .arg(largestFieldCount);
+    }
+    for (ProjectFile file : projectFiles) {
+        if (textOf(texts, file).size() > largestSizeOf(file)) {
+            return QString("The project cannot be saved: its %1 would take more than %2, the most one of its "
+                           "files may hold")
+                .arg(contents[static_cast<size_t>(file)], megabytesText(largestSizeOf(file)));
+        }
+    }
+    return std::nullopt;
+}
+
+// Beside the main file, named after it, as long as a save moves its files.
+const QString recordSuffix = ".saving";
+
+QString saveRecordPath(const QString &root, const QString &fileName)
+{
+    return QDir(projectFolder(root)).filePath(fileName + recordSuffix);
+}
+
 std::optional<QString> addAll(FileBatch &batch, const std::array<QString, projectFiles.size()> &paths,
                               const ProjectTexts &texts)
 {
@@ -99,6 +128,8 @@ std::variant<ProjectTexts, QString> projectTexts(const Project &project, const F
     }
     textOf(texts, ProjectFile::Main) = encodeFileText(recordsText({sheetFields(sheetRecordOf(project))}));
     textOf(texts, ProjectFile::FieldList) = fieldListText(fieldNames);
+    if (auto failure = checkSizes(texts, fieldNames))
+        return *failure;
     return texts;
 }
 
@@ -109,8 +140,10 @@ std::optional<QString> saveProject(Project &project, const SaveRequest &request,
     if (auto *failure = std::get_if<QString>(&texts))
         return *failure;
     const ProjectState target{project.state().root, projectFolder(project.state().root), request.fileName};
+    if (auto failure = finishInterruptedSave(target.root, target.fileName))
+        return "The project was not saved. " + *failure;
 
-    FileBatch batch;
+    FileBatch batch(saveRecordPath(target.root, target.fileName));
     std::optional<QString> failure = addAll(batch, projectPaths(target), std::get<ProjectTexts>(texts));
     if (!failure && request.replaceWorkbook) {
         failure = batch.addWrittenBy(workbookPath(target.root, projectNameOf(target.fileName)),
@@ -118,8 +151,9 @@ std::optional<QString> saveProject(Project &project, const SaveRequest &request,
     }
     if (failure)
         return "The project was not saved. " + *failure;
-    if (auto partly = batch.commit())
-        return "The project was saved only in part. " + *partly;
+    if (const std::optional<BatchFailure> commit = batch.commit())
+        return (commit->partly ? "The project was saved only in part. " : "The project was not saved. ") +
+               commit->what;
     project.setFieldList(fieldNames);
     showFieldNames(project.records(), fieldNames);
     return std::nullopt;
@@ -128,11 +162,35 @@ std::optional<QString> saveProject(Project &project, const SaveRequest &request,
 std::optional<QString> createEmptyProject(const QString &root, const QString &mainPath,
                                           const QString &fileName)
 {
+    if (auto failure = finishInterruptedSave(root, fileName))
+        return failure;
     FileBatch batch;
     for (ProjectFile file : projectFiles) {
         const QString path = file == ProjectFile::Main ? mainPath : companionPath(root, file, fileName);
         if (auto failure = batch.add(path, {}))
             return failure;
     }
-    return batch.commit();
+    const std::optional<BatchFailure> commit = batch.commit();
+    return commit ? std::optional(commit->what) : std::nullopt;
+}
+
+QStringList savedPaths(const QString &root, const QString &fileName)
+{
+    QStringList paths;
+    for (const QString &path : projectPaths({root, projectFolder(root), fileName}))
+        paths.append(path);
+    paths.append(workbookPath(root, projectNameOf(fileName)));
+    return paths;
+}
+
+std::optional<QString> finishInterruptedSave(const QString &root, const QString &fileName)
+{
+    return FileBatch::finishInterrupted(saveRecordPath(root, fileName), savedPaths(root, fileName));
+}
+
+void finishInterruptedSaves(const QString &root)
+{
+    for (const QString &record :
+         QDir(projectFolder(root)).entryList({'*' + recordSuffix}, QDir::Files | QDir::Hidden))
+        finishInterruptedSave(root, record.chopped(recordSuffix.size()));
 }

@@ -14,7 +14,8 @@ using WorkbookWriter =
 // Every barcode's field in the order of its kind list, then every text's, without line breaks.
 FieldList fieldListOf(const Design &design);
 
-// The seven files' contents, or what stops them from being written.
+// The seven files' contents, or what stops them from being written: also more than the files may
+// hold.
 std::variant<ProjectTexts, QString> projectTexts(const Project &project, const FieldList &fieldNames);
 
 struct SaveRequest {
@@ -23,11 +24,23 @@ struct SaveRequest {
 };
 
 // Writes the seven files into the working folders under the file name, and the workbook. Nothing
-// is replaced unless everything was written. Afterwards the field list follows the design and the
+// is replaced unless everything was written, and then all of them are, or none, even when the
+// program is killed midway (finishInterruptedSave). Afterwards the field list follows the design and the
 // records are gone from the grid; the project keeps its name.
 std::optional<QString> saveProject(Project &project, const SaveRequest &request,
                                    const WorkbookWriter &writer);
 
-// The seven files, empty: the main file at its path, the others in the working folders.
+// The seven files, empty: the main file at its path, the others in the working folders. A save of
+// that name cut short is finished first, as before a save.
 std::optional<QString> createEmptyProject(const QString &root, const QString &mainPath,
                                           const QString &fileName);
+
+// Every file that a save of the project may replace: the seven and the workbook.
+QStringList savedPaths(const QString &root, const QString &fileName);
+
+// Ends a save of the project that was cut short: makes the moves that it had begun, or undoes
+// them. Gives the message that says what failed.
+std::optional<QString> finishInterruptedSave(const QString &root, const QString &fileName);
+
+// The same for every project in the working folders.
+void finishInterruptedSaves(const QString &root);

@@ -11,7 +11,7 @@ QString quoted(QString value)
 class RecordScanner
 {
 public:
-    explicit RecordScanner(const QString &text) : m_text(text) {}
+    RecordScanner(const QString &text, const RecordLimits &limits) : m_text(text), m_limits(limits) {}
 
     bool atEnd() const { return m_at >= m_text.size(); }
     int line() const { return m_line; }
@@ -22,11 +22,11 @@ public:
     {
         while (skipLineEnd()) {
         }
-        if (atEnd())
+        if (atEnd() || !countRecord())
             return std::nullopt;
         ReadRecord record{m_line, {}};
         do
-            record.fields.append(field());
+            append(record);
         while (!m_fault && skip(','));
         if (!m_fault && !atEnd() && !skipLineEnd())
             m_fault = RecordFault{m_line, "a value goes on after its closing quote"};
@@ -34,6 +34,22 @@ public:
     }
 
 private:
+    bool countRecord()
+    {
+        if (++m_records <= m_limits.records)
+            return true;
+        m_fault = RecordFault{m_line, tooManyRecordsMessage(m_limits.records)};
+        return false;
+    }
+
+    void append(ReadRecord &record)
+    {
+        if (record.fields.size() == m_limits.fields)
+            m_fault = RecordFault{m_line, QString("the record has more than %1 fields").arg(m_limits.fields)};
+        else
+            record.fields.append(field());
+    }
+
     QChar peek() const { return atEnd() ? QChar() : m_text[m_at]; }
 
     bool skip(QChar character)
@@ -61,7 +77,9 @@ private:
         const qsizetype start = m_at;
         while (!atEnd() && peek() != ',' && peek() != '\r' && peek() != '\n')
             ++m_at;
-        return m_text.mid(start, m_at - start);
+        if (m_at - start > m_limits.valueLength)
+            refuseLength(m_line);
+        return m_text.mid(start, std::min(m_at - start, m_limits.valueLength));
     }
 
     QString quotedField()
@@ -75,13 +93,24 @@ private:
                 return value;
             if (character == '\n')
                 ++m_line;
+            if (value.size() == m_limits.valueLength)
+                return refuseLength(opened);
             value.append(character);
         }
         m_fault = RecordFault{opened, "a quoted value is not closed"};
         return value;
     }
 
+    QString refuseLength(int line)
+    {
+        m_fault =
+            RecordFault{line, QString("a value is longer than %1 characters").arg(m_limits.valueLength)};
+        return {};
+    }
+
     const QString &m_text;
+    const RecordLimits &m_limits;
+    qsizetype m_records = 0;
     qsizetype m_at = 0;
     int m_line = 1;
     std::optional<RecordFault> m_fault;
@@ -101,12 +130,18 @@ QString recordsText(const QList<QStringList> &records)
     return text;
 }
 
-ReadRecords readRecords(const QString &text)
+ReadRecords readRecords(const QString &text, const RecordLimits &limits)
 {
-    RecordScanner scanner(text);
+    RecordScanner scanner(text, limits);
     ReadRecords read;
     while (const std::optional<ReadRecord> record = scanner.next())
         read.records.append(*record);
     read.fault = scanner.fault();
     return read;
+}
+
+QString tooManyRecordsMessage(qsizetype largest)
+{
+    return "the file holds more than " +
+           (largest == 1 ? QString("one record") : QString("%1 records").arg(largest));
 }

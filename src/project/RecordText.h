@@ -26,6 +26,16 @@ struct ReadRecords {
     std::optional<RecordFault> fault;
 };
 
+// What one file may hold. A value is no longer than a text box holds.
+struct RecordLimits {
+    qsizetype records = 32767;
+    qsizetype fields = 23; // in a record
+    qsizetype valueLength = 32767;
+};
+
 // Also takes fields without quotes, lines ended by LF alone and line breaks inside quotes. Empty
-// lines hold no record.
-ReadRecords readRecords(const QString &text);
+// lines hold no record. Stops at the first thing beyond a limit.
+ReadRecords readRecords(const QString &text, const RecordLimits &limits = {});
+
+// "the file holds more than one record".
+QString tooManyRecordsMessage(qsizetype largest);

@@ -1,12 +1,28 @@
 #include "project/SheetRecord.h"
 
+#include "common/NumberText.h"
 #include "common/TruthText.h"
 #include "project/FieldReader.h"
 #include "project/FieldWriter.h"
 
 namespace {
 
-constexpr qsizetype sheetFieldCount = 23;
+constexpr qsizetype firstGeometryField = 15; // from 0
+
+// A text read from the file stands as long as it says the geometry's value: "06" for 6.
+GeometryTexts geometryTextsOf(const Project &project)
+{
+    const SheetGeometry &sheet = project.sheet();
+    const std::array<double, 8> values{sheet.topMargin,  sheet.horizontalGap,   sheet.verticalGap,
+                                       sheet.leftMargin, double(sheet.columns), double(sheet.rows),
+                                       sheet.labelWidth, sheet.labelHeight};
+    GeometryTexts texts;
+    for (size_t field = 0; field < values.size(); ++field) {
+        const QString &stored = project.geometryTexts()[field];
+        texts[field] = parseNumber(stored) == values[field] ? stored : numberText(values[field]);
+    }
+    return texts;
+}
 
 } // namespace
 
@@ -14,9 +30,10 @@ SheetRecord sheetRecordOf(const Project &project)
 {
     const CanvasLook &canvas = project.canvas();
     const SheetGeometry &sheet = project.sheet();
-    return {canvas.size,     canvas.position,     canvas.grid,       canvas.radio,     project.panelTexts(),
-            sheet.topMargin, sheet.horizontalGap, sheet.verticalGap, sheet.leftMargin, sheet.columns,
-            sheet.rows,      sheet.labelWidth,    sheet.labelHeight};
+    return {canvas.size,          canvas.position,         canvas.grid,         canvas.radio,
+            project.panelTexts(), sheet.topMargin,         sheet.horizontalGap, sheet.verticalGap,
+            sheet.leftMargin,     sheet.columns,           sheet.rows,          sheet.labelWidth,
+            sheet.labelHeight,    geometryTextsOf(project)};
 }
 
 QStringList sheetFields(const SheetRecord &record)
@@ -30,15 +47,9 @@ QStringList sheetFields(const SheetRecord &record)
         .whole(record.radio);
     for (const QString &text : record.panelTexts)
         writer.text(text);
-    return writer.decimal(record.topMargin)
-        .decimal(record.horizontalGap)
-        .decimal(record.verticalGap)
-        .decimal(record.leftMargin)
-        .whole(record.columns)
-        .whole(record.rows)
-        .decimal(record.labelWidth)
-        .decimal(record.labelHeight)
-        .fields();
+    for (const QString &text : record.geometryTexts)
+        writer.text(text);
+    return writer.fields();
 }
 
 // Any word but one for yes leaves the grid off.
@@ -68,6 +79,7 @@ std::variant<SheetRecord, QString> sheetRecordFromFields(const QStringList &fiel
     record.labelHeight = reader.decimal();
     if (reader.fault())
         return *reader.fault();
+    std::copy(fields.begin() + firstGeometryField, fields.end(), record.geometryTexts.begin());
     return record;
 }
 
@@ -88,5 +100,6 @@ void applySheetRecord(Project &project, const SheetRecord &record)
     sheet.labelWidth = record.labelWidth;
     sheet.labelHeight = record.labelHeight;
     sheet.deriveLengths();
+    project.setGeometryTexts(record.geometryTexts);
     project.replacePanelTexts(record.panelTexts);
 }

@@ -15,7 +15,8 @@ struct SheetRecord {
     int radio = 0;
     SheetPanelTexts panelTexts;
 
-    // Millimetres, counts and, for the label, tenths of a millimetre.
+    // Millimetres, counts and, for the label, tenths of a millimetre; and the texts that stand for
+    // them in the file.
     double topMargin = 0;
     double horizontalGap = 0;
     double verticalGap = 0;
@@ -24,9 +25,12 @@ struct SheetRecord {
     int rows = 0;
     double labelWidth = 0;
     double labelHeight = 0;
+    GeometryTexts geometryTexts;
 
     bool operator==(const SheetRecord &) const = default;
 };
+
+inline constexpr qsizetype sheetFieldCount = 23;
 
 SheetRecord sheetRecordOf(const Project &project);
 

@@ -1,3 +1,4 @@
+#include "support/HostileProjects.h"
 #include "support/ProjectFolders.h"
 #include "support/RunningDesigner.h"
 
@@ -274,6 +275,48 @@ private slots:
         runAnyway(app, CommandId::SaveAs);
         QCOMPARE(app.project.records().rowCount(), 2);
         QCOMPARE(app.project.fieldList(), FieldList{"Code"});
+        QCOMPARE(app.tabStrip.tabText(0), "labels");
+    }
+
+    // Through the program's own Open: the message, and the design, the grid and the files as they
+    // were; a picture that cannot be read leaves its image empty.
+    void refusesHostileProjects_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name :
+             {"FIFO for a companion file", "main file of 200 MB", "main file of two records",
+              "record of 10 million fields", "a million field names", "picture of 60000 × 60000 pixels"})
+            QTest::newRow(name) << QString(name);
+    }
+    void refusesHostileProjects()
+    {
+        QFETCH(QString, name);
+        const HostileProject &hostile = *std::ranges::find(hostileProjects(), name, &HostileProject::name);
+        RunningDesigner app;
+        drawDesign(app);
+        app.project.records().setRows({{"", "Code"}, {"1", "A1"}});
+        const QString root = app.project.state().root;
+        copyFixtureProject(root);
+        hostile.spoil(root);
+        const QStringList files = folderFingerprint(root);
+        const std::vector<Element> design = app.design.elements();
+        const QImage canvas = app.canvas.grab().toImage();
+
+        app.dialogs.file = hostileMainPath(root);
+        app.run(CommandId::Open);
+        const QStringList messages = app.dialogs.takeMessages();
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[0], "You are about to close the project, do you agree?labels");
+        QVERIFY2(QDir::fromNativeSeparators(messages[1]).contains(hostile.message), qPrintable(messages[1]));
+        QCOMPARE(folderFingerprint(root), files);
+        if (hostile.opens) {
+            QCOMPARE(app.tabStrip.tabText(0), "Etiqueta");
+            QVERIFY(recordOf<ImageRecord>(app.design).picture.isNull());
+            return;
+        }
+        QVERIFY(app.design.elements() == design);
+        QCOMPARE(app.canvas.grab().toImage(), canvas);
+        QCOMPARE(app.project.records().rowCount(), 2);
         QCOMPARE(app.tabStrip.tabText(0), "labels");
     }
 };

@@ -3,10 +3,13 @@
 #include "data/WorkbookWriter.h"
 #include "project/ProjectActions.h"
 #include "project/ProjectReader.h"
+#include "project/RecordText.h"
+#include "support/HostileProjects.h"
 #include "support/ProjectFolders.h"
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -171,18 +174,6 @@ QString openedMessage(Project &project, const QString &mainPath)
     return openProject(project, mainPath).failure.value_or(QString());
 }
 
-// The fixture, copied into a working root of a test's own.
-void copyFixture(const QString &root)
-{
-    for (ProjectFile file : projectFiles) {
-        const auto from = projectPaths({fixtureRoot, projectFolder(fixtureRoot), fixtureName})[size_t(file)];
-        const auto to = projectPaths({root, projectFolder(root), fixtureName})[size_t(file)];
-        QFile::remove(to);
-        QVERIFY(QFile::copy(from, to));
-        QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
-    }
-}
-
 } // namespace
 
 class ProjectFilesTest : public QObject
@@ -214,7 +205,7 @@ private slots:
         opened.setWorkingRoot(working.root);
         const Opened result = openProject(opened, projectFolder(working.root) + "/Plan.bar");
         QCOMPARE(result.failure, std::nullopt);
-        QCOMPARE(result.missingPictures, std::nullopt);
+        QCOMPARE(result.picturesNotice, std::nullopt);
         compareDesigns(opened.design(), saved.design());
         QCOMPARE(opened.canvas().size, saved.canvas().size);
         QCOMPARE(opened.canvas().position, saved.canvas().position);
@@ -317,7 +308,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QByteArray, bytes);
         WorkingRoot working;
-        copyFixture(working.root);
+        copyFixtureProject(working.root);
         const QString path = QDir(projectFolder(working.root)).filePath(QDir(folder).filePath(fixtureName));
         if (bytes.isEmpty())
             QVERIFY(QFile::remove(path));
@@ -340,7 +331,7 @@ private slots:
     void opensWithoutMissingPictures()
     {
         WorkingRoot working;
-        copyFixture(working.root);
+        copyFixtureProject(working.root);
         const QString gone = QDir(working.documents.path()).filePath("gone.png");
         const QByteArray images =
             "\"1\",\"2\",\"0\",\"50\",\"495\",\"735\",\"1\",\"" + gone.toUtf8() +
@@ -357,7 +348,7 @@ private slots:
         project.setWorkingRoot(working.root);
         const Opened opened = openProject(project, projectFolder(working.root) + "/" + fixtureName);
         QCOMPARE(opened.failure, std::nullopt);
-        QCOMPARE(opened.missingPictures.value_or(QString()).split('\n').mid(1),
+        QCOMPARE(opened.picturesNotice.value_or(QString()).split('\n').mid(1),
                  QStringList({gone, "C:\\pics\\logo.bmp"}));
         QCOMPARE(project.design().state(ElementKind::Image).indices, QList({2, 5, 7, 9}));
         const auto &image = std::get<ImageRecord>(*project.design().find({ElementKind::Image, 5}));
@@ -372,7 +363,7 @@ private slots:
     void aFailedSaveReplacesNothing()
     {
         WorkingRoot working;
-        copyFixture(working.root);
+        copyFixtureProject(working.root);
         const ProjectTexts before = savedTexts(working.root, fixtureName);
         writeBytes(workbookPath(working.root, "Etiqueta"), "old workbook");
         Project project;
@@ -608,6 +599,223 @@ private slots:
         QCOMPARE(project.state().name, "New");
         QVERIFY(QFile::exists(projectFolder(working.root) + "/New.bar"));
         QVERIFY(QFile::exists(workbookPath(working.root, "New")));
+    }
+
+    // Each is refused before the design is touched, or opens with its notice of the pictures, and
+    // no file changes.
+    void refusesHostileFiles_data()
+    {
+        QTest::addColumn<int>("which");
+        for (size_t which = 0; which < hostileProjects().size(); ++which)
+            QTest::newRow(qPrintable(hostileProjects()[which].name)) << int(which);
+    }
+    void refusesHostileFiles()
+    {
+        QFETCH(int, which);
+        const HostileProject &hostile = hostileProjects()[size_t(which)];
+        WorkingRoot working;
+        copyFixtureProject(working.root);
+        hostile.spoil(working.root);
+        const QStringList files = folderFingerprint(working.root);
+
+        Project project;
+        project.setWorkingRoot(working.root);
+        QVERIFY(project.design().insert(ElementKind::Text));
+        project.setFileName("Before.bar");
+        const Snapshot before(project);
+        const Opened opened = openProject(project, hostileMainPath(working.root));
+        const QString shown = QDir::fromNativeSeparators(hostile.opens ? opened.picturesNotice.value_or("")
+                                                                       : opened.failure.value_or(""));
+        QVERIFY2(shown.contains(hostile.message), qPrintable(shown));
+        QCOMPARE(folderFingerprint(working.root), files);
+        if (!hostile.opens) {
+            QVERIFY2(shown.startsWith("The project cannot be opened: "), qPrintable(shown));
+            QVERIFY(Snapshot(project) == before);
+            return;
+        }
+        QCOMPARE(opened.failure, std::nullopt);
+        QVERIFY2(shown.startsWith("The project was opened, but these files cannot be read as pictures; their "
+                                  "images are shown without them:\n"),
+                 qPrintable(shown));
+        QVERIFY(std::get<ImageRecord>(*project.design().find({ElementKind::Image, 1})).picture.isNull());
+    }
+
+    // Both kinds of picture fault in one notice.
+    void tellsMissingPicturesFromFilesThatAreNone()
+    {
+        WorkingRoot working;
+        copyFixtureProject(working.root);
+        const QString gone = working.root + "/gone.png";
+        const QString text = working.root + "/notes.png";
+        writeBytes(text, "some notes");
+        writeBytes(projectFolder(working.root) + "/001/" + fixtureName,
+                   "\"1\",\"1\",\"0\",\"50\",\"495\",\"735\",\"1\",\"" + text.toUtf8() +
+                       "\",\"1\",\"Image(1)\"\r\n" + "\"1\",\"2\",\"0\",\"50\",\"495\",\"735\",\"1\",\"" +
+                       gone.toUtf8() + "\",\"1\",\"Image(2)\"\r\n");
+        Project project;
+        project.setWorkingRoot(working.root);
+        QCOMPARE(
+            openProject(project, hostileMainPath(working.root)).picturesNotice,
+            "The project was opened, but these pictures cannot be found; their images are shown without "
+            "them:\n" +
+                gone +
+                "\n\nAnd these files cannot be read as pictures; their images are shown without them:\n" +
+                text + " (not a picture)");
+    }
+
+    // The geometry's fields are numbers, but go back into the file as they were read.
+    void keepsTheGeometryAsItsFileGaveIt()
+    {
+        WorkingRoot working;
+        copyFixtureProject(working.root);
+        const QByteArray main =
+            "\"1\",\"3231,496\",\"5952,756\",\"120\",\"1620\",\"Verdadero\",\"20\",\"5\",\"2\",\"57\","
+            "\"105\",\"6\","
+            "\"0\",\"0\",\"0\",\"06\",\"0,0\",\"-0\",\"+0\",\"2,0\",\" 5\",\"1050,00\",\"5,7E2\"\r\n";
+        writeBytes(hostileMainPath(working.root), main);
+        Project project;
+        project.setWorkingRoot(working.root);
+        QCOMPARE(openedMessage(project, hostileMainPath(working.root)), QString());
+        QCOMPARE(project.sheet().topMargin, 6);
+        QCOMPARE(project.sheet().columns, 2);
+        QCOMPARE(project.sheet().rows, 5);
+        QCOMPARE(project.sheet().labelHeight, 570);
+        QCOMPARE(saveProject(project, {fixtureName}, writeTextWorkbook), std::nullopt);
+        QCOMPARE(bytesOf(hostileMainPath(working.root)), main);
+
+        project.sheet().topMargin = 7.5;
+        project.sheet().rows = 6;
+        QCOMPARE(saveProject(project, {fixtureName}, writeTextWorkbook), std::nullopt);
+        QByteArray changed = main;
+        changed.replace("\"06\"", "\"7,5\"").replace("\" 5\"", "\"6\"");
+        QCOMPARE(bytesOf(hostileMainPath(working.root)), changed);
+    }
+
+    // As many records and names as the files hold, each value as long as a text box holds.
+    void readsUpToTheBounds()
+    {
+        ProjectTexts texts;
+        for (int index = 1; index <= Design::largestIndex; ++index)
+            textOf(texts, ProjectFile::Line) +=
+                "\"1\",\"" + QByteArray::number(index) + "\",\"0\",\"0\",\"0\",\"0\"\r\n";
+        for (int name = 0; name < largestFieldCount; ++name)
+            textOf(texts, ProjectFile::FieldList) += "Name\r\n";
+        const QString caption(RecordLimits().valueLength, 'x');
+        textOf(texts, ProjectFile::Text) =
+            "\"1\",\"1\",\"0\",\"0\",\"255\",\"495\",\"1\",\"3\",\"Segoe UI\",\"0\",\"8,25\","
+            "\"Falso\",\"Falso\",\"Falso\",\"" +
+            caption.toUtf8() + "\",\"Text(1)\"\r\n";
+        const auto parsed = parseProject(texts);
+        QVERIFY(std::holds_alternative<ProjectContent>(parsed));
+        const ProjectContent &content = std::get<ProjectContent>(parsed);
+        QCOMPARE(content.elements.size(), size_t(Design::largestIndex + 1));
+        QCOMPARE(std::get<TextRecord>(content.elements.front()).caption, caption);
+        QCOMPARE(content.fieldNames.size(), largestFieldCount);
+    }
+
+    // What the files cannot hold is not written.
+    void refusesToSaveWhatCannotBeOpened()
+    {
+        Project project;
+        QCOMPARE(std::get<QString>(projectTexts(project, FieldList(largestFieldCount + 1, "Name"))),
+                 "The project cannot be saved: it has more than 16384 field names, the most columns a "
+                 "worksheet has");
+        QVERIFY(std::holds_alternative<ProjectTexts>(
+            projectTexts(project, FieldList(largestFieldCount, "Name"))));
+        for (int index = 1; index <= 600; ++index) {
+            TextRecord text;
+            text.index = index;
+            text.caption = QString(RecordLimits().valueLength, QChar(0x3A9)); // two bytes each
+            project.design().add(text);
+        }
+        QCOMPARE(
+            std::get<QString>(projectTexts(project, {})),
+            "The project cannot be saved: its texts would take more than 32 MB, the most one of its files "
+            "may hold");
+    }
+
+    void refusesToSaveAnElementThatIsGone()
+    {
+        WorkingRoot working;
+        Project project;
+        project.setWorkingRoot(working.root);
+        project.design().insert(ElementKind::Text);
+        project.design().state(ElementKind::Barcode).indices.append(7);
+        QCOMPARE(saveProject(project, {"Plan.bar"}, writeTextWorkbook),
+                 "The project cannot be saved: Barcode(7) is listed but does not exist");
+        QCOMPARE(QDir(projectFolder(working.root)).entryList(QDir::Files), QStringList());
+    }
+
+    void aFolderInPlaceOfAFileStopsTheSave()
+    {
+        WorkingRoot working;
+        copyFixtureProject(working.root);
+        const QString lines = projectFolder(working.root) + "/003/" + fixtureName;
+        QVERIFY(QFile::remove(lines) && QDir().mkpath(lines + "/inside"));
+        const QStringList files = folderFingerprint(working.root);
+        Project project;
+        project.setWorkingRoot(working.root);
+        project.design().insert(ElementKind::Line);
+        const std::optional<QString> failure = saveProject(project, {fixtureName}, writeTextWorkbook);
+        QVERIFY(failure);
+        QCOMPARE(QDir::fromNativeSeparators(*failure), "The project was not saved. The file " + lines +
+                                                           " cannot be written: a folder stands there");
+        QCOMPARE(folderFingerprint(working.root), files);
+    }
+
+    // A save killed as it moved its files over the old ones, after the first three: the next Open,
+    // or the next start, makes the rest of the moves, or undoes the three, as its record says.
+    void finishesAnInterruptedSave_data()
+    {
+        QTest::addColumn<QByteArray>("state");
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("made on Open") << QByteArray("commit") << false;
+        QTest::newRow("undone on Open") << QByteArray("undo") << false;
+        QTest::newRow("made at start") << QByteArray("commit") << true;
+        QTest::newRow("undone at start") << QByteArray("undo") << true;
+    }
+    void finishesAnInterruptedSave()
+    {
+        WorkingRoot working, other;
+        copyFixtureProject(working.root);
+        writeBytes(workbookPath(working.root, "Etiqueta"), "old workbook");
+        Project changed;
+        changed.setWorkingRoot(working.root);
+        QCOMPARE(openedMessage(changed, hostileMainPath(working.root)), QString());
+        changed.design().insert(ElementKind::Shape);
+        changed.setWorkingRoot(other.root);
+        QCOMPARE(saveProject(changed, {fixtureName}, writeTextWorkbook), std::nullopt);
+
+        const QStringList paths = savedPaths(working.root, fixtureName);
+        const QStringList newPaths = savedPaths(other.root, fixtureName);
+        QList<QByteArray> oldFiles, newFiles;
+        QFETCH(QByteArray, state);
+        QByteArray record = state + '\n';
+        for (qsizetype file = 0; file < paths.size(); ++file) {
+            oldFiles.append(bytesOf(paths[file]));
+            newFiles.append(bytesOf(newPaths[file]));
+            const bool moved = file < 3;
+            if (moved)
+                QVERIFY(QFile::rename(paths[file], paths[file] + ".old"));
+            writeBytes(moved ? paths[file] : paths[file] + ".new", newFiles.last());
+            record += "1 " + QDir(projectFolder(working.root)).relativeFilePath(paths[file]).toUtf8() + '\n';
+        }
+        writeBytes(projectFolder(working.root) + "/" + fixtureName + ".saving", record);
+
+        QFETCH(bool, atStart);
+        if (atStart)
+            finishInterruptedSaves(working.root);
+        Project project;
+        project.setWorkingRoot(working.root);
+        QCOMPARE(openedMessage(project, hostileMainPath(working.root)), QString());
+        QList<QByteArray> files;
+        for (const QString &path : paths)
+            files.append(bytesOf(path));
+        QCOMPARE(files, state == "commit" ? newFiles : oldFiles);
+        QCOMPARE(project.design().state(ElementKind::Shape).indices.size(), state == "commit" ? 2 : 1);
+        const QStringList left =
+            folderFingerprint(working.root).filter(QRegularExpression(R"(\.(new|old|saving):)"));
+        QCOMPARE(left, QStringList());
     }
 };
 

@@ -106,6 +106,15 @@ private slots:
         QTest::newRow("cut in a value") << "\"1\",\"2\"\r\n\"1\",\"ab" << 2 << "a quoted value is not closed";
         QTest::newRow("text after the quote") << "\"1\"x,\"2\"\r\n"
                                               << 1 << "a value goes on after its closing quote";
+        const QString longest(32767, 'x');
+        QTest::newRow("a quoted value too long")
+            << "\"1\"\r\n\"" + longest + "x\"" << 2 << "a value is longer than 32767 characters";
+        QTest::newRow("a bare value too long")
+            << longest + "x" << 1 << "a value is longer than 32767 characters";
+        QTest::newRow("too many fields")
+            << QString(",").repeated(23) << 1 << "the record has more than 23 fields";
+        QTest::newRow("too many records")
+            << QString("\"1\"\r\n").repeated(32768) << 32768 << "the file holds more than 32767 records";
     }
     void refusesBrokenRecords()
     {
@@ -144,6 +153,19 @@ private slots:
         text.excelField = "Text(3)";
         QCOMPARE(recordFields(text), QStringList({"1", "3", "0", "0", "255", "495", "1", "3", "Segoe UI", "0",
                                                   "8,25", "Falso", "Falso", "Falso", "label", "Text(3)"}));
+    }
+
+    // To four decimals, as it is written back; a size that they make 0 could not be read again.
+    void readsAFontSizeAsItIsKept()
+    {
+        QStringList fields{"1",        "3", "0",        "0",     "255",   "495",   "1",     "3",
+                           "Segoe UI", "0", "8,123456", "Falso", "Falso", "Falso", "label", "Text(3)"};
+        QCOMPARE(
+            std::get<TextRecord>(std::get<Element>(elementFromRecord(ElementKind::Text, fields))).font.size,
+            8.1235);
+        fields[10] = "0,00005";
+        QCOMPARE(std::get<QString>(elementFromRecord(ElementKind::Text, fields)),
+                 "field 11 is not a font size: \"0,00005\"");
     }
 
     void writesSinglePrecision_data()

@@ -7,6 +7,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace {
@@ -62,6 +66,39 @@ int saveForever(const QString &root)
     }
 }
 
+// Sees the record of a save's moves arrive in the project folder.
+class RecordWatch
+{
+public:
+    explicit RecordWatch(const QString &root)
+        : m_descriptor(inotify_init1(IN_CLOEXEC)), m_record((fileName + ".saving").toUtf8())
+    {
+        inotify_add_watch(m_descriptor, QFile::encodeName(projectFolder(root)).constData(), IN_MOVED_TO);
+    }
+    ~RecordWatch() { ::close(m_descriptor); }
+
+    // Within ten seconds.
+    bool waitForRecord() const
+    {
+        alignas(inotify_event) char events[4096];
+        pollfd watched{m_descriptor, POLLIN, 0};
+        while (::poll(&watched, 1, 10000) > 0) {
+            const ssize_t size = ::read(m_descriptor, events, sizeof events);
+            for (ssize_t at = 0; at < size;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+                if (event->len && m_record == event->name)
+                    return true;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return false;
+    }
+
+private:
+    int m_descriptor;
+    QByteArray m_record;
+};
+
 QList<QByteArray> filesOf(const QString &root)
 {
     QList<QByteArray> files;
@@ -78,8 +115,9 @@ class SaveKillTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Every file is always one save's text or the other's, whole, and the project opens.
-    void aKilledSaveLeavesWholeFiles()
+    // Once the next Open has finished what a killed save left, the project is wholly one save or
+    // wholly the other, and it opens.
+    void aKilledSaveLeavesOneSaveOrTheOther()
     {
         WorkingRoot a, b, killed;
         QList<QByteArray> oldFiles, newFiles;
@@ -103,30 +141,32 @@ private slots:
         newFiles = filesOf(b.root);
 
         constexpr int kills = 50;
+        int interrupted = 0;
         int mixed = 0;
         for (int kill = 0; kill < kills; ++kill) {
+            const RecordWatch watch(killed.root);
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {"--save-forever", killed.root});
             QVERIFY(child.waitForReadyRead(60000));
-            // Every other kill aims at the moves that end the first save.
-            const qint64 span = kill % 2 ? saving - preparing * 3 / 4 : 2 * saving;
-            QThread::usleep((kill % 2 ? preparing * 3 / 4 : 0) + span * kill / kills);
+            // Every other kill comes as the files are moved, up to half a millisecond after the record.
+            if (kill % 2)
+                QVERIFY(watch.waitForRecord());
+            QThread::usleep(kill % 2 ? kill * 10 : 2 * saving * kill / kills);
             child.kill();
             QVERIFY(child.waitForFinished(10000));
 
+            interrupted += QFile::exists(projectFolder(killed.root) + "/" + fileName + ".saving");
+            const QList<QByteArray> left = filesOf(killed.root);
+            mixed += left != oldFiles && left != newFiles;
+            Project opened;
+            opened.setWorkingRoot(killed.root);
+            QCOMPARE(openProject(opened, projectFolder(killed.root) + "/" + fileName).failure, std::nullopt);
             const QList<QByteArray> files = filesOf(killed.root);
-            int fromNew = 0;
-            for (qsizetype file = 0; file < files.size(); ++file) {
-                QVERIFY2(files[file] == oldFiles[file] || files[file] == newFiles[file],
-                         qPrintable(QString("file %1 after kill %2").arg(file).arg(kill)));
-                fromNew += files[file] == newFiles[file];
-            }
-            mixed += fromNew > 0 && fromNew < files.size();
-            QVERIFY(std::holds_alternative<ProjectContent>(
-                readProject(projectFolder(killed.root) + "/" + fileName, killed.root)));
+            QVERIFY2(files == oldFiles || files == newFiles, qPrintable(QString("after kill %1").arg(kill)));
         }
-        qInfo("%d kills; a save takes %lld us, %lld of them preparing; %d fell between two files", kills,
-              saving, preparing, mixed);
+        qInfo("%d kills; a save takes %lld us, %lld of them preparing; %d left a save to finish, %d of them "
+              "between two files",
+              kills, saving, preparing, interrupted, mixed);
     }
 };
 

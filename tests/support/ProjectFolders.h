@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/WorkingFolders.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectWriter.h"
+#include "project/WorkingFolders.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "app/WorkingFolders.h"
+#include "project/WorkingFolders.h"
 
 #include <QDir>
 

@@ -1,0 +1,225 @@
+#include "project/FileBatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+const QStringList names{"a", "b", "c", "d"}; // "d" is new in every batch
+
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+}
+
+QStringList pathsIn(const QString &folder)
+{
+    QStringList paths;
+    for (const QString &name : names)
+        paths.append(QDir(folder).filePath(name));
+    return paths;
+}
+
+// The old files of a folder: "old a", "old b", "old c", and no d.
+void writeOld(const QString &folder)
+{
+    for (const QString &name : names.mid(0, 3))
+        write(QDir(folder).filePath(name), "old " + name.toUtf8());
+}
+
+// "old" or "new" for each file, as the two batches wrote it; d is old when it is not there.
+QString versionOf(const QString &folder, const QString &name)
+{
+    const QByteArray bytes = read(QDir(folder).filePath(name));
+    if (bytes == "new " + name.toUtf8())
+        return "new";
+    if (bytes == "old " + name.toUtf8() || (name == "d" && bytes == "(none)"))
+        return "old";
+    return name + ": " + bytes;
+}
+
+// "old" or "new" when every file is of that one batch.
+QString stateOf(const QString &folder)
+{
+    std::set<QString> versions;
+    for (const QString &name : names)
+        versions.insert(versionOf(folder, name));
+    return QStringList(versions.begin(), versions.end()).join('+');
+}
+
+QStringList leftBeside(const QString &folder)
+{
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names)
+        left.removeAll(name);
+    return left;
+}
+
+// Moves as a batch does, except for the calls that fail; before each call it copies the folder
+// as a kill at that moment would leave it.
+class FailingBatch : public FileBatch
+{
+public:
+    FailingBatch(const QString &folder, std::set<int> failing)
+        : FileBatch(QDir(folder).filePath("record")), m_folder(folder), m_failing(std::move(failing))
+    {
+    }
+
+    QList<QString> killed; // a copy of the folder before each move
+    QTemporaryDir copies;
+
+protected:
+    std::optional<QString> move(const QString &from, const QString &to) override
+    {
+        const int call = int(killed.size());
+        const QString copy = QDir(copies.path()).filePath(QString::number(call));
+        QDir().mkpath(copy);
+        for (const QString &name : QDir(m_folder).entryList(QDir::Files | QDir::Hidden))
+            QFile::copy(QDir(m_folder).filePath(name), QDir(copy).filePath(name));
+        killed.append(copy);
+        if (m_failing.contains(call))
+            return QString("no room for %1").arg(QFileInfo(to).fileName());
+        return FileBatch::move(from, to);
+    }
+
+private:
+    QString m_folder;
+    std::set<int> m_failing;
+};
+
+std::optional<BatchFailure> commitNew(FailingBatch &batch, const QString &folder)
+{
+    for (const QString &name : names) {
+        if (auto failure = batch.add(QDir(folder).filePath(name), "new " + name.toUtf8()))
+            return BatchFailure{*failure};
+    }
+    return batch.commit();
+}
+
+} // namespace
+
+class FileBatchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each move of a commit, made or failed: the files are then those of one batch, the old or
+    // the new, or the commit says that only some of them were replaced.
+    void replacesAllOrNone_data()
+    {
+        QTest::addColumn<std::set<int>>("failing"); // move calls, from 0
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("partly");
+        // Each old file is first moved aside: a, a.new, b, b.new, c, c.new, then d.new.
+        QTest::newRow("all moves made") << std::set<int>{} << "new" << false;
+        QTest::newRow("the first file kept aside fails") << std::set<int>{0} << "old" << false;
+        QTest::newRow("a new file fails") << std::set<int>{3} << "old" << false;
+        QTest::newRow("a file that did not stand there fails") << std::set<int>{6} << "old" << false;
+        QTest::newRow("the undoing fails too") << std::set<int>{4, 5} << "new+old" << true;
+    }
+    void replacesAllOrNone()
+    {
+        QFETCH(std::set<int>, failing);
+        QTemporaryDir folder;
+        writeOld(folder.path());
+        std::optional<BatchFailure> failure;
+        {
+            FailingBatch batch(folder.path(), failing);
+            failure = commitNew(batch, folder.path());
+        }
+        QTEST(stateOf(folder.path()), "state");
+        QCOMPARE(failure.has_value(), !failing.empty());
+        QFETCH(bool, partly);
+        if (failure) {
+            QCOMPARE(failure->partly, partly);
+            QVERIFY2(failure->what.startsWith("no room for "), qPrintable(failure->what));
+        }
+        // What is left for the next run ends in the old files.
+        QCOMPARE(leftBeside(folder.path()).contains("record"), partly);
+        QCOMPARE(FileBatch::finishInterrupted(QDir(folder.path()).filePath("record"), pathsIn(folder.path())),
+                 std::nullopt);
+        QCOMPARE(stateOf(folder.path()), failure ? "old" : "new");
+        QCOMPARE(leftBeside(folder.path()), QStringList());
+    }
+
+    // A kill before any move of a commit, or of its undoing: the next run ends with the new files
+    // while the record says that they are to be moved, and with the old ones once it says that the
+    // moves are to be undone.
+    void finishesAKilledCommit_data()
+    {
+        QTest::addColumn<int>("failing"); // -1: none
+        QTest::newRow("made") << -1;
+        QTest::newRow("undone") << 5;
+    }
+    void finishesAKilledCommit()
+    {
+        QFETCH(int, failing);
+        QTemporaryDir folder;
+        writeOld(folder.path());
+        FailingBatch batch(folder.path(), {failing});
+        commitNew(batch, folder.path());
+        QCOMPARE(batch.killed.size(), failing < 0 ? 7 : 9);
+        for (int kill = 0; kill < batch.killed.size(); ++kill) {
+            const QString copy = batch.killed[kill];
+            QCOMPARE(FileBatch::finishInterrupted(QDir(copy).filePath("record"), pathsIn(copy)),
+                     std::nullopt);
+            const QString expected = failing >= 0 && kill > failing ? "old" : "new";
+            QVERIFY2(stateOf(copy) == expected,
+                     qPrintable(QString("kill %1: %2").arg(kill).arg(stateOf(copy))));
+            QCOMPARE(leftBeside(copy), QStringList());
+        }
+    }
+
+    // The record is believed only for the files that its batch may replace.
+    void aRecordNamesOnlyItsOwnFiles_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("commit") << QByteArray("commit\n1 a\n1 b\n1 c\n0 d\n") << "new";
+        QTest::newRow("cut short") << QByteArray("comm") << "old";
+        QTest::newRow("another file") << QByteArray("commit\n1 a\n1 ../elsewhere\n") << "old";
+        QTest::newRow("a file twice") << QByteArray("commit\n1 a\n1 a\n") << "old";
+        QTest::newRow("empty") << QByteArray() << "old";
+    }
+    void aRecordNamesOnlyItsOwnFiles()
+    {
+        QTemporaryDir folder;
+        writeOld(folder.path());
+        for (const QString &name : names)
+            write(QDir(folder.path()).filePath(name + ".new"), "new " + name.toUtf8());
+        const QString outside = QDir(folder.path()).filePath("../elsewhere");
+        QFETCH(QByteArray, record);
+        write(QDir(folder.path()).filePath("record"), record);
+        QCOMPARE(FileBatch::finishInterrupted(QDir(folder.path()).filePath("record"), pathsIn(folder.path())),
+                 std::nullopt);
+        QTEST(stateOf(folder.path()), "state");
+        QCOMPARE(leftBeside(folder.path()), QStringList());
+        QVERIFY(!QFile::exists(outside));
+    }
+
+    void dropsWhatItWroteWhenNotCommitted()
+    {
+        QTemporaryDir folder;
+        writeOld(folder.path());
+        {
+            FailingBatch batch(folder.path(), {});
+            QCOMPARE(batch.add(QDir(folder.path()).filePath("a"), "new a"), std::nullopt);
+        }
+        QCOMPARE(stateOf(folder.path()), "old");
+        QCOMPARE(leftBeside(folder.path()), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(FileBatchTest)
+#include "FileBatchTest.moc"

@@ -1,0 +1,227 @@
+#include "support/HostileProjects.h"
+
+#include "project/ProjectFiles.h"
+#include "project/WorkingFolders.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QtEndian>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString fixtureRoot = FIXTURES_FOLDER "/QuorvadineEx";
+constexpr qint64 megabyte = 1 << 20;
+
+QString pathOf(const QString &root, ProjectFile file)
+{
+    return projectPaths({root, projectFolder(root), hostileFileName})[size_t(file)];
+}
+
+// The file takes `size` bytes on its disk: the head, then a hole that reads as NUL bytes.
+void writeFile(const QString &path, const QByteArray &head, qint64 size = 0)
+{
+    QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size() ||
+        (size > head.size() && !file.resize(size)))
+        qFatal("%s cannot be written", qPrintable(path));
+}
+
+QByteArray repeated(const QByteArray &line, int count)
+{
+    QByteArray text;
+    text.reserve(line.size() * count);
+    for (int each = 0; each < count; ++each)
+        text += line;
+    return text;
+}
+
+void makeFifo(const QString &path)
+{
+    QFile::remove(path);
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        qFatal("no FIFO %s", qPrintable(path));
+}
+
+void makeLink(const QString &target, const QString &path)
+{
+    QFile::remove(path);
+    if (!QFile::link(target, path))
+        qFatal("no link %s", qPrintable(path));
+}
+
+QByteArray lineRecord(const QByteArray &index, const QByteArray &x1)
+{
+    return "\"1\",\"" + index + "\",\"" + x1 + "\",\"300\",\"200\",\"400\"\r\n";
+}
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    QByteArray length(4, 0);
+    qToBigEndian(quint32(data.size()), length.data());
+    QByteArray crc(4, 0);
+    qToBigEndian(crc32(type + data), crc.data());
+    return length + type + data + crc;
+}
+
+// A grey picture of one bit a pixel whose header gives its size; the data of its first row only.
+QByteArray pngOfSize(quint32 width, quint32 height)
+{
+    QByteArray header(13, 0);
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = 1;
+    const QByteArray row(1 + int(width + 7) / 8, 0);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", qCompress(row).mid(4)) + pngChunk("IEND", {});
+}
+
+// The image file names one picture, at a path that the case makes.
+HostileProject pictureCase(const QString &name, const QString &fileName,
+                           const std::function<void(const QString &path)> &make, const QString &why)
+{
+    const auto spoil = [fileName, make](const QString &root) {
+        const QString path = fileName.startsWith('/') ? fileName : root + "/pictures/" + fileName;
+        QDir().mkpath(root + "/pictures");
+        if (!fileName.startsWith('/'))
+            make(path);
+        writeFile(pathOf(root, ProjectFile::Image), "\"1\",\"1\",\"0\",\"50\",\"495\",\"735\",\"1\",\"" +
+                                                        QFile::encodeName(path) +
+                                                        "\",\"1\",\"Image(1)\"\r\n");
+    };
+    return {name, spoil, fileName + " (" + why + ")", true};
+}
+
+std::vector<HostileProject> fileCases()
+{
+    const auto spoilWith = [](ProjectFile file, const QByteArray &head, qint64 size = 0) {
+        return [=](const QString &root) { writeFile(pathOf(root, file), head, size); };
+    };
+    const QByteArray mainRecord =
+        "\"1\",\"3231,496\",\"5952,756\",\"120\",\"1620\",\"Verdadero\",\"20\",\"5\",\"2\","
+        "\"57\",\"105\",\"6\",\"0\",\"0\",\"0\",\"6\",\"0\",\"0\",\"0\",\"2\",\"5\",\"1050\",\"570\"\r\n";
+    const QString notRegular = " is not a regular file";
+    return {
+        {"FIFO for a companion file", [](const QString &root) { makeFifo(pathOf(root, ProjectFile::Shape)); },
+         "002/Etiqueta.bar" + notRegular},
+        {"link to /dev/zero",
+         [](const QString &root) { makeLink("/dev/zero", pathOf(root, ProjectFile::Text)); },
+         "005/Etiqueta.bar" + notRegular},
+        {"folder for the main file",
+         [](const QString &root) {
+             QFile::remove(pathOf(root, ProjectFile::Main));
+             QDir().mkpath(pathOf(root, ProjectFile::Main));
+         },
+         "project/Etiqueta.bar" + notRegular},
+        {"main file of 200 MB", spoilWith(ProjectFile::Main, mainRecord, 200 * megabyte),
+         "project/Etiqueta.bar is larger than 1 MB, the most that its one record takes"},
+        {"main file of two records", spoilWith(ProjectFile::Main, mainRecord + mainRecord),
+         "project/Etiqueta.bar, line 2: the file holds more than one record"},
+        {"record of 10 million fields", spoilWith(ProjectFile::Line, "\"1\"" + QByteArray(10'000'000, ',')),
+         "003/Etiqueta.bar, line 1: the record has more than 6 fields"},
+        {"unclosed quote of 200 MB", spoilWith(ProjectFile::Text, "\"1\",\"", 200 * megabyte),
+         "005/Etiqueta.bar is larger than 32 MB, the most that a project file may hold"},
+        {"unclosed quote of 30 MB", spoilWith(ProjectFile::Text, "\"1\",\"", 30 * megabyte),
+         "005/Etiqueta.bar, line 1: a value is longer than 32767 characters"},
+        {"index of 2^31", spoilWith(ProjectFile::Line, lineRecord("2147483648", "100")),
+         "003/Etiqueta.bar, line 1: field 2 is not an index from 1 to 32767: \"2147483648\""},
+        {"number of 10000 digits", spoilWith(ProjectFile::Line, lineRecord("1", "1" + QByteArray(9999, '0'))),
+         "003/Etiqueta.bar, line 1: field 3 is not a number of at most 40 characters"},
+        {"32768 records", spoilWith(ProjectFile::Line, repeated(lineRecord("1", "100"), 32768)),
+         "003/Etiqueta.bar, line 32768: the file holds more than 32767 records"},
+        {"a million field names", spoilWith(ProjectFile::FieldList, repeated("Name\r\n", 1'000'000)),
+         "004/Etiqueta.bar, line 16385: the field list holds more than 16384 names"},
+        {"a field name of 40000 characters",
+         spoilWith(ProjectFile::FieldList, QByteArray(40'000, 'N') + "\r\n"),
+         "004/Etiqueta.bar, line 1: a name is longer than 32767 characters"},
+    };
+}
+
+std::vector<HostileProject> pictureCases()
+{
+    return {
+        pictureCase(
+            "folder for a picture", "folder.png", [](const QString &path) { QDir().mkpath(path); },
+            "not a regular file"),
+        pictureCase("FIFO for a picture", "fifo.png", makeFifo, "not a regular file"),
+        pictureCase(
+            "/dev/zero for a picture", "zero.png", [](const QString &path) { makeLink("/dev/zero", path); },
+            "not a regular file"),
+        pictureCase("/proc/self/mem for a picture", "/proc/self/mem", {},
+                    "it cannot be read: Input/output error"),
+        pictureCase(
+            "picture of 60000 × 60000 pixels", "huge.png",
+            [](const QString &path) { writeFile(path, pngOfSize(60000, 60000)); },
+            "60000 × 60000 pixels, more than the 8192 × 8192 that a picture may have"),
+        pictureCase(
+            "text for a picture", "notes.png", [](const QString &path) { writeFile(path, "a text\n"); },
+            "not a picture"),
+    };
+}
+
+} // namespace
+
+void copyFixtureProject(const QString &root)
+{
+    for (ProjectFile file : projectFiles) {
+        const QString from =
+            projectPaths({fixtureRoot, projectFolder(fixtureRoot), hostileFileName})[size_t(file)];
+        QFile source(from);
+        if (!source.open(QIODevice::ReadOnly))
+            qFatal("no fixture %s", qPrintable(from));
+        writeFile(pathOf(root, file), source.readAll());
+    }
+}
+
+QString hostileMainPath(const QString &root)
+{
+    return pathOf(root, ProjectFile::Main);
+}
+
+const std::vector<HostileProject> &hostileProjects()
+{
+    static const std::vector<HostileProject> cases = [] {
+        std::vector<HostileProject> all = fileCases();
+        for (HostileProject &picture : pictureCases())
+            all.push_back(std::move(picture));
+        return all;
+    }();
+    return cases;
+}
+
+QStringList folderFingerprint(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator each(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (each.hasNext()) {
+        const QFileInfo entry(each.next());
+        const QString path = QDir(folder).relativeFilePath(entry.filePath());
+        if (entry.isSymLink())
+            entries.append(path + ": link to " + entry.symLinkTarget());
+        else if (entry.isDir())
+            entries.append(path + ": folder");
+        else
+            entries.append(QString("%1: %2, %3 bytes, %4")
+                               .arg(path, entry.isFile() ? "file" : "other")
+                               .arg(entry.size())
+                               .arg(entry.lastModified().toMSecsSinceEpoch()));
+    }
+    entries.sort();
+    return entries;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// Project files built to hurt the reader: each spoils one file of a valid project, the fixture
+// Etiqueta.bar, in a working root. Files that hurt by their size are sparse, so that each case
+// costs next to nothing to build.
+struct HostileProject {
+    QString name;
+    std::function<void(const QString &root)> spoil;
+    QString message;    // a part of what the program says, with '/' between folders
+    bool opens = false; // the project opens, and the message is its notice of the pictures
+};
+
+inline const QString hostileFileName = "Etiqueta.bar";
+
+// The fixture's seven files, in a working root that has its folders.
+void copyFixtureProject(const QString &root);
+
+// Where the spoiled project's main file lies.
+QString hostileMainPath(const QString &root);
+
+const std::vector<HostileProject> &hostileProjects();
+
+// What lies in a folder and below it, one line an entry: its path and kind, and for a file its size
+// and time of change. Nothing is opened, so that a FIFO or a device costs nothing.
+QStringList folderFingerprint(const QString &folder);
