@@ -107,13 +107,13 @@ void Form4::PushButton1_Click()
     const ReadResult<QStringList> sheets =
         loadexcel(m_project, [this](qint64 done, qint64 total) { showProgress(done, total); });
     ProgressBar1->setValue(0);
-    if (!sheets) {
-        Dialogs::instance().information(sheets.error);
-        return;
+    if (sheets) {
+        cmbequipo->clear();
+        cmbequipo->addItems(*sheets.value);
+        cmbequipo->setCurrentIndex(0);
     }
-    cmbequipo->clear();
-    cmbequipo->addItems(*sheets.value);
-    cmbequipo->setCurrentIndex(0);
+    if (!sheets.error.isEmpty())
+        Dialogs::instance().information(sheets.error);
 }
 
 // Says once what the load cut, as a cut value can print another barcode than the record holds.

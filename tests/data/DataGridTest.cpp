@@ -30,6 +30,39 @@ private slots:
             QCOMPARE(grid.text(row, column), "");
     }
 
+    void aRowTakesNoRoomForItsEmptyCellsAfterTheLastFilledOne()
+    {
+        RecordTable table(16385);
+        for (int row = 0; row < 1000; ++row) {
+            QVERIFY(table.startRow());
+            for (const char *cell : {"", "key", "", ""})
+                QVERIFY(table.append(cell));
+        }
+        QCOMPARE(table.used().cells, 1000 * 3);
+        QCOMPARE(table.used().bytes, 1000 * 3);
+        QCOMPARE(table.text(999, 1), "key");
+        QCOMPARE(table.text(999, 2), "");
+        QCOMPARE(table.text(999, 16384), "");
+    }
+
+    // What goes beyond the budget is not added, and leaves the table as it was.
+    void refusesWhatGoesBeyondItsBudget()
+    {
+        RecordTable table(4, {6, 7});
+        QVERIFY(table.startRow() && table.append("abc") && table.append("") && table.append("de"));
+        const RecordTable before = table;
+        QVERIFY(!table.append("xyz")); // beyond the bytes
+        QCOMPARE(table, before);
+        QVERIFY(table.startRow() && table.append(""));
+        QVERIFY(!table.append("f")); // beyond the cells, the empty one before it counted
+        QCOMPARE(table.used().cells, 5);
+        QCOMPARE(table.used().bytes, 5);
+        QCOMPARE(table.text(0, 2), "de");
+        QCOMPARE(table.text(1, 1), "");
+        // No budget reaches beyond the 32-bit offsets of the texts.
+        QCOMPARE(RecordTable(1, {qint64(1) << 40, qint64(1) << 40}).budget().bytes, qint64(0xFFFFFFFF));
+    }
+
     void anEmptyGridShowsOneEmptyCell()
     {
         DataGrid grid;
