@@ -39,8 +39,10 @@ FileBatch::addWrittenBy(const QString &path,
     if (!written->open())
         return cannotWriteMessage(path, written->errorString());
     written->close();
+    // The writer names the file it was given; the user knows the one it stands for.
     if (const std::optional<QString> failure = writer(written->fileName()))
-        return failure;
+        return QString(*failure).replace(QDir::toNativeSeparators(written->fileName()),
+                                         QDir::toNativeSeparators(path));
     // An empty file is no replacement for anything: the old one stays.
     if (QFileInfo(written->fileName()).size() == 0)
         return std::nullopt;

@@ -1,11 +1,15 @@
 #include "data/ProjectWorkbook.h"
 #include "data/WorkbookWriter.h"
 #include "project/Project.h"
+#include "project/ProjectWriter.h"
 #include "support/HostileWorkbooks.h"
 #include "support/Workbooks.h"
 
 #include <QDir>
 #include <QTest>
+
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +46,36 @@ const QByteArray threeRows =
 
 // How far "Excel Loading" gets with a damaged workbook.
 enum Reach { Unread, Listed, HeaderRead };
+
+// A file system of a few kilobytes over a folder, which fill() fills to the last byte. Only root may
+// mount one.
+class FullDisk
+{
+public:
+    explicit FullDisk(const QString &folder)
+        : m_folder(folder),
+          m_mounted(geteuid() == 0 && mount("tmpfs", QFile::encodeName(folder), "tmpfs", 0, "size=64k") == 0)
+    {
+    }
+    ~FullDisk()
+    {
+        if (m_mounted)
+            umount2(QFile::encodeName(m_folder), MNT_DETACH);
+    }
+
+    bool mounted() const { return m_mounted; }
+    void fill() const
+    {
+        QFile filler(m_folder + "/filler");
+        if (filler.open(QIODevice::WriteOnly))
+            while (filler.write(QByteArray(4096, 'f')) == 4096 && filler.flush()) {
+            }
+    }
+
+private:
+    QString m_folder;
+    bool m_mounted;
+};
 
 QByteArray halfOf(const QByteArray &bytes)
 {
@@ -344,6 +378,26 @@ private slots:
         QVERIFY2(error->contains(reason, Qt::CaseInsensitive), qPrintable(*error));
         QCOMPARE(readAll(path()), old);
         QCOMPARE(filesInFolder(), QStringList{"labels.xlsx"});
+    }
+
+    // Neither the temporary file nor the zip library's code: the workbook, and the system's reason.
+    void aFullDiskIsNamedWithTheSystemsReason()
+    {
+        const FullDisk disk(m_root.filePath("Excel"));
+        if (!disk.mounted())
+            QSKIP("Mounting the small file system to fill needs root");
+        const QByteArray old = xlsxRows({{"Code"}, {"typed"}});
+        put(old);
+        disk.fill();
+        const QString expected = "The workbook " + QDir::toNativeSeparators(path()) +
+                                 " cannot be written: No space left on device";
+        QCOMPARE(newexcel(m_project).value_or("written"), expected);
+        for (const QString &file : projectPaths(m_project.state()))
+            QDir().mkpath(QFileInfo(file).path());
+        QCOMPARE(saveProject(m_project, {"labels.bar"}, writeWorkbookFile).value_or("saved"),
+                 "The project was not saved. " + expected);
+        QCOMPARE(readAll(path()), old);
+        QCOMPARE(filesInFolder(), (QStringList{"filler", "labels.xlsx"}));
     }
 
     void writingIntoAMissingFolderCreatesNothing()
