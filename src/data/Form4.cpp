@@ -152,12 +152,13 @@ void Form4::PushButton7_Click()
 }
 
 // Each column takes the width of its widest first texts, up to that of the longest value a field
-// keeps, so that a header of thousands of fields over a million records shows at once.
+// keeps, so that a header of thousands of fields over a million records shows at once. A text has
+// the style's margin on each side, and a pixel for its fractional width and one for the grid line.
 void Form4::sizeColumns()
 {
     const QFontMetrics metrics = Grid1->fontMetrics();
     const int margins =
-        2 * (Grid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid1) + 1) + 1;
+        2 * (Grid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid1) + 1) + 2;
     const int most = metrics.averageCharWidth() * keyFieldLength + margins;
     QHeaderView *header = Grid1->horizontalHeader();
     const QList<int> widths = widestTexts(m_project.records().table(), metrics);

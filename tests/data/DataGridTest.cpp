@@ -64,20 +64,23 @@ private slots:
         QCOMPARE(RecordTable(1, {qint64(1) << 40, qint64(1) << 40}).budget().bytes, qint64(0xFFFFFFFF));
     }
 
-    // A header of 16,384 fields over a million records weighs a few rows, not every row.
-    void columnsWeighTheirFirstTextsAlone()
+    // A header of 16,384 fields over a million records weighs a few rows, not every row; the last row
+    // has the longest record number.
+    void columnsWeighTheirFirstRowsAndTheLast()
     {
         const QFontMetrics metrics{QFont()};
         QList<QStringList> rows{{"", "Code", "A longer header"}, {"1", "8412345678905", "x"}};
         for (int record = 2; record <= 200; ++record)
-            rows.append({"1", record == 150 ? QString(40, 'W') : "1", record == 50 ? "a long value" : ""});
+            rows.append({QString::number(record % 10), record == 150 ? QString(40, 'W') : "1",
+                         record == 50 ? "a long value" : ""});
+        rows.last()[0] = "200";
         const RecordTable table = RecordTable::fromRows(rows);
         const auto width = [&](const QString &text) { return metrics.horizontalAdvance(text); };
         QCOMPARE(widestTexts(table, metrics),
-                 (QList<int>{width("1"), width("8412345678905"), width("A longer header")}));
+                 (QList<int>{width("200"), width("8412345678905"), width("A longer header")}));
         rows[50][2] = QString(40, 'W');
         QCOMPARE(widestTexts(RecordTable::fromRows(rows), metrics, 6),
-                 (QList<int>{width("1"), width("8412345678905"), width("A longer header")}));
+                 (QList<int>{width("200"), width("8412345678905"), width("A longer header")}));
     }
 
     void anEmptyGridShowsOneEmptyCell()
