@@ -78,7 +78,7 @@ void RecordTable::narrowTo(int columns)
 {
     m_columns = std::max(columns, 0);
     m_filled = std::min(m_filled, m_columns);
-    m_unstored = std::min(m_unstored, m_columns);
+    m_unstored = std::min(m_unstored, m_filled);
 }
 
 bool RecordTable::operator==(const RecordTable &other) const
