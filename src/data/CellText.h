@@ -4,6 +4,12 @@
 #include <string>
 #include <string_view>
 
+// The most characters a worksheet cell holds: a header or a shared string keeps no more.
+inline constexpr int cellCharacterLimit = 32767;
+// The most bytes that one character of a cell takes as a part writes it: a character beyond the
+// 16-bit range written as two _xHHHH_ escapes.
+inline constexpr size_t escapedCharacterBytes = 14;
+
 // How a number format shows a cell's number: as it stands, or as a date, a time or both.
 enum class CellFormat : std::uint8_t { Plain, Date, Time, DateTime };
 

@@ -1,6 +1,7 @@
 #include "data/Form4.h"
 
 #include "common/Units.h"
+#include "data/GridColumns.h"
 #include "data/ProjectWorkbook.h"
 #include "help/WebDocuments.h"
 #include "platform/Ampliador.h"
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 
@@ -66,8 +68,7 @@ Form4::Form4(Project &project, QWidget *parent)
     Grid1->verticalHeader()->hide();
     Grid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     Grid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed); // scrolls 100,000 rows smoothly
-    // The header weighs the first thousand rows only, however many there are.
-    connect(&project.records(), &QAbstractItemModel::modelReset, Grid1, &QTableView::resizeColumnsToContents);
+    connect(&project.records(), &QAbstractItemModel::modelReset, this, &Form4::sizeColumns);
 
     Ampliador11->setZoomValue(2);
     Ampliador11->setFixedHeight(twipsToPixels(1815));
@@ -107,13 +108,13 @@ void Form4::PushButton1_Click()
     const ReadResult<QStringList> sheets =
         loadexcel(m_project, [this](qint64 done, qint64 total) { showProgress(done, total); });
     ProgressBar1->setValue(0);
-    if (!sheets) {
-        Dialogs::instance().information(sheets.error);
-        return;
+    if (sheets) {
+        cmbequipo->clear();
+        cmbequipo->addItems(*sheets.value);
+        cmbequipo->setCurrentIndex(0);
     }
-    cmbequipo->clear();
-    cmbequipo->addItems(*sheets.value);
-    cmbequipo->setCurrentIndex(0);
+    if (!sheets.error.isEmpty())
+        Dialogs::instance().information(sheets.error);
 }
 
 // Says once what the load cut, as a cut value can print another barcode than the record holds.
@@ -148,6 +149,22 @@ void Form4::showexcel()
 void Form4::PushButton7_Click()
 {
     openUserGuide();
+}
+
+// Each column takes the width of its widest first texts, up to that of the longest value a field
+// keeps, so that a header of thousands of fields over a million records shows at once. A text has
+// the style's margin on each side, and a pixel for its fractional width and one for the grid line.
+void Form4::sizeColumns()
+{
+    const QFontMetrics metrics = Grid1->fontMetrics();
+    const int margins =
+        2 * (Grid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid1) + 1) + 2;
+    const int most = metrics.averageCharWidth() * keyFieldLength + margins;
+    QHeaderView *header = Grid1->horizontalHeader();
+    const QList<int> widths = widestTexts(m_project.records().table(), metrics);
+    for (int column = 0; column < widths.size(); ++column)
+        header->resizeSection(column,
+                              std::clamp(widths[column] + margins, header->minimumSectionSize(), most));
 }
 
 // The window repaints while a load runs; what the user does meanwhile waits for the load's end.

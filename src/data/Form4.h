@@ -66,6 +66,7 @@ private:
     QList<std::pair<Button, QToolButton *>> switchedButtons() const;
     void connectButtons();
     void showProgress(qint64 done, qint64 total);
+    void sizeColumns();
 
     Project &m_project;
 };

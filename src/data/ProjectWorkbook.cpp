@@ -1,28 +1,17 @@
 #include "data/ProjectWorkbook.h"
 
 #include "data/WorkbookWriter.h"
-#include "project/ProjectFiles.h"
 #include "project/Project.h"
+#include "project/ProjectFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-ReadResult<SheetRecords> readProjectSheet(const Project &project, const std::optional<QString> &sheet,
-                                          SheetPart extent, const ReadProgress &progress, QStringList *names)
+ReadResult<WorkbookReader> openWorkbook(const Project &project, const ReadProgress &progress)
 {
-    const ReadResult<WorkbookReader> reader =
-        WorkbookReader::open(workbookPath(project.state()), {QLocale(), progress});
-    if (!reader)
-        return ReadResult<SheetRecords>::failure(reader.error);
-    if (names)
-        *names = reader.value->sheetNames();
-    if (!sheet && reader.value->sheetNames().isEmpty())
-        return ReadResult<SheetRecords>::failure(
-            QString("The workbook %1 has no worksheet")
-                .arg(QDir::toNativeSeparators(workbookPath(project.state()))));
-    return reader.value->readSheet(sheet.value_or(reader.value->sheetNames().value(0)), extent);
+    return WorkbookReader::open(workbookPath(project.state()), {QLocale(), progress});
 }
 
 } // namespace
@@ -50,23 +39,37 @@ std::optional<QString> newexcel(const Project &project)
     return writeWorkbookFile(workbookPath(project.state()), project.fieldList());
 }
 
+// The worksheets are listed whenever the workbook names them, so that a damaged first one hides
+// none of the others.
 ReadResult<QStringList> loadexcel(Project &project, const ReadProgress &progress)
 {
-    QStringList names;
-    ReadResult<SheetRecords> header =
-        readProjectSheet(project, std::nullopt, SheetPart::Header, progress, &names);
+    const ReadResult<WorkbookReader> reader = openWorkbook(project, progress);
+    if (!reader)
+        return ReadResult<QStringList>::failure(reader.error);
+    const QStringList names = reader.value->sheetNames();
+    if (names.isEmpty())
+        return ReadResult<QStringList>::failure(
+            QString("The workbook %1 has no worksheet")
+                .arg(QDir::toNativeSeparators(workbookPath(project.state()))));
+    ReadResult<SheetRecords> header = reader.value->readSheet(names.first(), SheetPart::Header);
     if (!header)
-        return ReadResult<QStringList>::failure(header.error);
+        return {names, header.error};
     project.records().setTable(std::move(header.value->table));
     return {names, {}};
 }
 
+// A failed pick leaves no other worksheet's records in the grid, which would print in their place.
 ReadResult<CutCount> loadrows(Project &project, const QString &sheet, const ReadProgress &progress)
 {
-    ReadResult<SheetRecords> records =
-        readProjectSheet(project, sheet, SheetPart::Records, progress, nullptr);
-    if (!records)
+    const ReadResult<WorkbookReader> reader = openWorkbook(project, progress);
+    ReadResult<SheetRecords> records = reader ? reader.value->readSheet(sheet, SheetPart::Records)
+                                              : ReadResult<SheetRecords>::failure(reader.error);
+    if (!records) {
+        ReadResult<SheetRecords> header = reader ? reader.value->readSheet(sheet, SheetPart::Header)
+                                                 : ReadResult<SheetRecords>::failure(reader.error);
+        project.records().setTable(header ? std::move(header.value->table) : RecordTable());
         return ReadResult<CutCount>::failure(records.error);
+    }
     project.records().setTable(std::move(records.value->table));
     return {records.value->cuts, {}};
 }

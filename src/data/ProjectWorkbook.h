@@ -24,11 +24,14 @@ QString replaceWorkbookQuestion(const QString &path);
 std::optional<QString> newexcel(const Project &project);
 
 // Lists the worksheets of the project's workbook and loads the first one's header row into the
-// records, with no records under it. The records change only when the workbook could be read.
+// records, with no records under it. The names come whenever the workbook lists its worksheets;
+// the error comes with them when the first one's header row cannot be read. The records change
+// only when that header row was read.
 ReadResult<QStringList> loadexcel(Project &project, const ReadProgress &progress = {});
 
-// Loads a worksheet's header row and records into the project's records; the records change only
-// when the worksheet could be read. Gives how many values were cut.
+// Loads a worksheet's header row and records into the project's records, and gives how many values
+// were cut. When the records cannot be read, the records hold the worksheet's header row alone, or
+// nothing when even that cannot be read.
 ReadResult<CutCount> loadrows(Project &project, const QString &sheet, const ReadProgress &progress = {});
 
 // What the user is told after a load that cut values; empty when none was cut.

@@ -1,40 +1,63 @@
 #pragma once
 
+#include "data/PlainArray.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
-#include <string>
+#include <limits>
 #include <string_view>
-#include <vector>
 
-// Text cells in rows of equal length. The texts lie end to end in one UTF-8 buffer, so that a
-// hundred thousand records cost little more than their text and fill without an allocation each.
+// Text cells in rows of one width. The texts lie end to end in one UTF-8 buffer, so that a million
+// records cost little more than their text and fill without an allocation each. A row holds its
+// cells up to its last filled one: the empty cells after it take no room.
+// What a table may hold: its rows and stored cells, each counting as one cell, and the bytes of its
+// texts. No table holds more text than its 32-bit offsets reach, whatever its budget.
+struct TableBudget {
+    qint64 cells = std::numeric_limits<std::int32_t>::max();
+    qint64 bytes = std::numeric_limits<std::uint32_t>::max();
+};
+
 class RecordTable
 {
 public:
     RecordTable() = default;
-    explicit RecordTable(int columns) : m_columns(columns) {}
+    explicit RecordTable(int columns, TableBudget budget = {});
 
     // As many columns as the first row has; shorter rows are filled with empty texts.
     static RecordTable fromRows(const QList<QStringList> &rows);
 
-    int rowCount() const { return m_columns ? int(m_ends.size() / m_columns) : 0; }
+    int rowCount() const { return int(m_rows.size()); }
     int columnCount() const { return m_columns; }
 
     // Empty outside the table.
     std::string_view utf8(int row, int column) const;
     QString text(int row, int column) const;
 
-    // The next cell, row by row.
-    void append(std::string_view cell);
-    void reserve(size_t cells, size_t bytes);
+    // Starts the next row, which the cells appended after it fill from its first column on; the
+    // cells beyond the last column are dropped. Each is false, with nothing added, when what it
+    // adds would go beyond the budget or beyond the memory to be had.
+    [[nodiscard]] bool startRow();
+    [[nodiscard]] bool append(std::string_view cell);
 
-    bool operator==(const RecordTable &) const = default;
+    // Takes the first columns alone, while no row holds a cell beyond them.
+    void narrowTo(int columns);
+
+    // What the table holds, counted as its budget counts.
+    TableBudget used() const { return {qint64(m_rows.size() + m_ends.size()), qint64(m_text.size())}; }
+    const TableBudget &budget() const { return m_budget; }
+
+    // By content: the budget is no part of it.
+    bool operator==(const RecordTable &other) const;
 
 private:
     int m_columns = 0;
-    std::string m_text;
-    std::vector<std::uint32_t> m_ends;
+    TableBudget m_budget;
+    PlainArray<char> m_text;
+    PlainArray<std::uint32_t> m_ends; // of the stored cells, row after row
+    PlainArray<std::uint32_t> m_rows; // the first stored cell of each row
+    int m_filled = 0;                 // the cells given to the last row, stored or not
+    int m_unstored = 0;               // the empty ones among them after its last stored cell
 };

@@ -9,6 +9,11 @@ namespace {
 constexpr int columnLimit = 16384;
 constexpr int rowLimit = 1048576;
 
+// What is read of a cell: enough for a header, or for a value to be cut and its cut seen. The rest
+// of a longer value is passed over.
+constexpr size_t headerValueBytes = (cellCharacterLimit + 1) * escapedCharacterBytes;
+constexpr size_t recordValueBytes = (keyFieldLength + 1) * escapedCharacterBytes;
+
 enum class CellType { Number, Shared, Inline, Formula, Boolean, Error, Iso };
 
 int numberOf(std::string_view digits, int fallback)
@@ -21,6 +26,17 @@ int numberOf(std::string_view digits, int fallback)
 int numberOf(const char *digits, int fallback)
 {
     return digits ? numberOf(std::string_view(digits), fallback) : fallback;
+}
+
+// A row number too big for the sheet lies beyond its last row.
+int rowNumberOf(const char *digits, int fallback)
+{
+    const std::string_view text = digits ? digits : "";
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range || (error == std::errc() && value > rowLimit))
+        return rowLimit + 1;
+    return error == std::errc() && end == text.data() + text.size() ? int(std::max(value, 1LL)) : fallback;
 }
 
 // The column of a reference such as "AB12", or 0 when it has no letters.
@@ -55,21 +71,23 @@ CellType typeOf(const char *type)
     return name == "d" ? CellType::Iso : CellType::Number;
 }
 
-void appendDecimal(RecordTable &table, int number)
+std::string_view decimal(char (&digits)[12], int number)
 {
-    char digits[12];
     const auto result = std::to_chars(digits, digits + sizeof digits, number);
-    table.append(std::string_view(digits, size_t(result.ptr - digits)));
+    return std::string_view(digits, size_t(result.ptr - digits));
 }
 
 // Follows the rows of the sheet data and keeps the cells that the rules read: row 1 up to its first
 // empty cell, then the rows below while their cell in column A is filled, each as wide as the header.
+// A row costs the time of its own cells, however wide the header is.
 class SheetHandler : public XmlHandler
 {
 public:
-    SheetHandler(SheetPart extent, const SheetContext &context)
+    SheetHandler(SheetPart extent, const SheetContext &context, TableBudget budget)
         : m_extent(extent), m_context(context), m_cells(columnLimit)
     {
+        records.table = RecordTable(columnLimit + 1, budget);
+        keep(records.table.startRow() && records.table.append({}));
     }
 
     void startElement(std::string_view name, const char **attributes) override
@@ -108,20 +126,42 @@ public:
             stop();
     }
 
-    void characters(std::string_view text) override { m_value.append(text); }
+    void characters(std::string_view text) override
+    {
+        const size_t room = m_valueLimit - std::min(m_valueLimit, m_value.size());
+        m_value.append(text.substr(0, room));
+        m_valueCut |= text.size() > room;
+    }
+
+    // What the read ends with: at least the header row.
+    void finish()
+    {
+        if (!m_headerTaken)
+            takeHeader();
+    }
+
+    bool beyondBudget() const { return m_beyondBudget; }
 
     SheetRecords records;
 
 private:
+    void keep(bool held)
+    {
+        if (!held) {
+            m_beyondBudget = true;
+            stop();
+        }
+    }
+
     void startRow(const char *reference)
     {
-        m_row = std::clamp(numberOf(reference, m_row + 1), 1, rowLimit + 1);
+        m_row = rowNumberOf(reference, m_row + 1);
         m_nextColumn = 1;
         if (m_row != m_expectedRow) // the row expected is missing, so its cell in column A is empty
             stop();
     }
 
-    // One pass over the attributes: a big sheet has a million cells.
+    // One pass over the attributes: a big sheet has millions of cells.
     void startCell(const char **attributes)
     {
         const char *reference = nullptr, *type = nullptr, *style = nullptr;
@@ -136,11 +176,13 @@ private:
         }
         const int column = columnOf(reference);
         m_column = column ? column : m_nextColumn;
-        m_nextColumn = m_column + 1;
-        m_inCell = m_column <= m_width;
+        m_nextColumn = std::min(m_column, columnLimit) + 1;
+        m_inCell = m_column <= m_width && (m_headerTaken || !m_headerEnded);
         m_type = typeOf(type);
         m_style = numberOf(style, 0);
         m_value.clear();
+        m_valueCut = false;
+        m_valueLimit = m_headerTaken ? recordValueBytes : headerValueBytes;
     }
 
     void endCell()
@@ -148,9 +190,33 @@ private:
         if (!m_inCell)
             return;
         m_inCell = false;
-        std::string &cell = m_cells[size_t(m_column - 1)];
-        cell.clear();
-        writeValue(cell);
+        m_text.clear();
+        writeValue(m_text);
+        if (!m_headerTaken)
+            takeHeaderCell();
+        else
+            keepField();
+    }
+
+    // The header cells come in order; the first that is missing or empty ends the header.
+    void takeHeaderCell()
+    {
+        if (m_headerEnded || m_column != m_headerCount + 1 || m_text.empty()) {
+            m_headerEnded |= m_column >= m_headerCount + 1;
+            return;
+        }
+        keep(records.table.append(firstCharacters(m_text, cellCharacterLimit)));
+        ++m_headerCount;
+    }
+
+    // A field keeps what the grid shows of it, and whether more was cut.
+    void keepField()
+    {
+        const bool key = m_column == 1;
+        const std::string_view kept = firstCharacters(m_text, key ? keyFieldLength : otherFieldLength);
+        if (kept.size() < m_text.size())
+            ++(key ? m_rowCuts.keyField : m_rowCuts.otherFields);
+        m_cells[size_t(m_column - 1)].assign(kept);
         m_filled = std::max(m_filled, m_column);
     }
 
@@ -187,10 +253,13 @@ private:
         }
     }
 
+    // A number longer than what was read of it is no number a spreadsheet writes: it shows as written.
     void writeNumber(std::string &cell)
     {
-        if (m_value.empty())
+        if (m_value.empty() || m_valueCut) {
+            cell = m_value;
             return;
+        }
         const CellFormat format = formatOf(m_style);
         double serial = 0;
         if (format != CellFormat::Plain &&
@@ -214,23 +283,16 @@ private:
         for (int column = 0; column < m_filled; ++column)
             m_cells[size_t(column)].clear();
         m_filled = 0;
+        m_rowCuts = {};
         ++m_expectedRow;
     }
 
     void takeHeader()
     {
-        int count = 0;
-        while (count < columnLimit && !cell(count + 1).empty())
-            ++count;
-        records.table = RecordTable(count + 1);
-        records.table.append({});
-        for (int column = 1; column <= count; ++column) {
-            records.table.append(cell(column));
-            records.headers << QString::fromUtf8(cell(column).data(), qsizetype(cell(column).size()));
-        }
-        m_width = count;
+        records.table.narrowTo(m_headerCount + 1);
+        m_width = m_headerCount;
         m_headerTaken = true;
-        if (m_extent == SheetPart::Header || count == 0)
+        if (m_extent == SheetPart::Header || m_headerCount == 0)
             stop();
     }
 
@@ -240,22 +302,21 @@ private:
             stop();
             return;
         }
-        appendDecimal(records.table, m_row - 1);
-        for (int column = 1; column <= m_width; ++column) {
-            const bool key = column == 1;
-            const std::string_view whole = cell(column);
-            const std::string_view kept = firstCharacters(whole, key ? keyFieldLength : otherFieldLength);
-            if (kept.size() < whole.size())
-                ++(key ? records.cuts.keyField : records.cuts.otherFields);
-            records.table.append(kept);
-        }
+        char digits[12];
+        bool held = records.table.startRow() && records.table.append(decimal(digits, m_row - 1));
+        for (int column = 1; column <= m_filled && held; ++column)
+            held = records.table.append(cell(column));
+        keep(held);
+        records.cuts.keyField += m_rowCuts.keyField;
+        records.cuts.otherFields += m_rowCuts.otherFields;
     }
 
     SheetPart m_extent;
     const SheetContext &m_context;
-    std::vector<std::string> m_cells; // the row's cells that are kept, by column from A
+    std::vector<std::string> m_cells; // the kept fields of the record row, by column from A
     int m_width = columnLimit;        // the columns kept: all of row 1, then the header's
-    int m_filled = 0;                 // the last column of the row that has a cell
+    int m_filled = 0;                 // the last column of the record row that has a cell
+    int m_headerCount = 0;
     int m_row = 0;
     int m_expectedRow = 1;
     int m_nextColumn = 1;
@@ -263,7 +324,13 @@ private:
     int m_style = 0;
     CellType m_type = CellType::Number;
     std::string m_value;
+    size_t m_valueLimit = headerValueBytes;
+    std::string m_text;
+    CutCount m_rowCuts;
+    bool m_valueCut = false;
     bool m_headerTaken = false;
+    bool m_headerEnded = false;
+    bool m_beyondBudget = false;
     bool m_inData = false;
     bool m_inCell = false;
     bool m_inInline = false;
@@ -272,16 +339,24 @@ private:
 
 } // namespace
 
+QStringList SheetRecords::headers() const
+{
+    QStringList headers;
+    for (int column = 1; column < table.columnCount(); ++column)
+        headers << table.text(0, column);
+    return headers;
+}
+
 ReadResult<SheetRecords> readSheetRecords(const WorkbookArchive &archive, const std::string &part,
-                                          SheetPart extent, const SheetContext &context,
+                                          SheetPart extent, const SheetContext &context, TableBudget budget,
                                           const PartProgress &progress)
 {
-    SheetHandler handler(extent, context);
+    const TableBudget strings = context.sharedStrings.used();
+    SheetHandler handler(extent, context, {budget.cells - strings.cells, budget.bytes - strings.bytes});
     if (std::optional<QString> error = readXmlPart(archive, part, handler, progress))
         return ReadResult<SheetRecords>::failure(*error);
-    if (handler.records.table.columnCount() == 0) { // no row 1 at all
-        handler.records.table = RecordTable(1);
-        handler.records.table.append({});
-    }
+    if (handler.beyondBudget())
+        return ReadResult<SheetRecords>::failure(archive.beyondBudget(budget.cells, budget.bytes));
+    handler.finish();
     return {std::move(handler.records), {}};
 }

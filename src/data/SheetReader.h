@@ -27,12 +27,13 @@ struct CutCount {
 
 // A worksheet as the data grid shows it.
 struct SheetRecords {
-    // Row 1 from A1 up to the first empty cell.
-    QStringList headers;
-    // Row 0 an empty cell and the headers; below it one row per record, its number first and then
-    // its fields: the rows from row 2 down to the first whose cell in column A is empty.
+    // Row 0 an empty cell and the headers, row 1 from A1 up to the first empty cell; below it one
+    // row per record, its number first and then its fields: the rows from row 2 down to the first
+    // whose cell in column A is empty.
     RecordTable table;
     CutCount cuts;
+
+    QStringList headers() const;
 };
 
 // What the cells of a worksheet refer to.
@@ -42,7 +43,9 @@ struct SheetContext {
     DateText &dates;
 };
 
-// Reads no further into the worksheet than its header row or its last record.
+// Reads no further into the worksheet than its header row or its last record. The budget is that of
+// the whole read: the shared strings took their part of it, and the worksheet is refused when its
+// header and records need more than is left.
 ReadResult<SheetRecords> readSheetRecords(const WorkbookArchive &archive, const std::string &part,
-                                          SheetPart extent, const SheetContext &context,
+                                          SheetPart extent, const SheetContext &context, TableBudget budget,
                                           const PartProgress &progress = {});

@@ -2,10 +2,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 
 #include <zip.h>
 
 namespace {
+
+QLocale english()
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+QString dataSize(qint64 bytes)
+{
+    return english().formattedDataSize(bytes, 0, QLocale::DataSizeTraditionalFormat);
+}
 
 QString zipMessage(int code)
 {
@@ -46,8 +58,9 @@ std::optional<qint64> WorkbookArchive::Part::read(char *buffer, qint64 capacity)
     return count;
 }
 
-WorkbookArchive::WorkbookArchive(zip *archive, QString name, qint64 partLimit, QByteArray bytes)
-    : m_zip(archive), m_name(std::move(name)), m_partLimit(partLimit), m_bytes(std::move(bytes))
+WorkbookArchive::WorkbookArchive(zip *archive, QString name, qint64 fileSize, UnpackLimit limit,
+                                 QByteArray bytes)
+    : m_zip(archive), m_name(std::move(name)), m_fileSize(fileSize), m_limit(limit), m_bytes(std::move(bytes))
 {
 }
 
@@ -56,25 +69,27 @@ WorkbookArchive::~WorkbookArchive()
     zip_discard(m_zip);
 }
 
-ReadResult<std::unique_ptr<WorkbookArchive>> WorkbookArchive::open(const QString &path, qint64 partLimit)
+ReadResult<std::unique_ptr<WorkbookArchive>> WorkbookArchive::open(const QString &path, UnpackLimit limit)
 {
     int code = 0;
     zip *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
     const QString name = QDir::toNativeSeparators(path);
     if (!archive) {
-        WorkbookArchive refused(nullptr, name, partLimit);
+        WorkbookArchive refused(nullptr, name, 0, limit);
         return ReadResult<std::unique_ptr<WorkbookArchive>>::failure(
             code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS
                 ? refused.notAWorkbook()
                 : QString("The workbook %1 cannot be opened: %2").arg(name, zipMessage(code)));
     }
-    return {std::unique_ptr<WorkbookArchive>(new WorkbookArchive(archive, name, partLimit)), {}};
+    return {
+        std::unique_ptr<WorkbookArchive>(new WorkbookArchive(archive, name, QFileInfo(path).size(), limit)),
+        {}};
 }
 
-ReadResult<std::unique_ptr<WorkbookArchive>> WorkbookArchive::fromBytes(const QByteArray &bytes,
-                                                                        const QString &name, qint64 partLimit)
+ReadResult<std::unique_ptr<WorkbookArchive>>
+WorkbookArchive::fromBytes(const QByteArray &bytes, const QString &name, UnpackLimit limit)
 {
-    std::unique_ptr<WorkbookArchive> workbook(new WorkbookArchive(nullptr, name, partLimit, bytes));
+    std::unique_ptr<WorkbookArchive> workbook(new WorkbookArchive(nullptr, name, bytes.size(), limit, bytes));
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t *source =
@@ -116,13 +131,27 @@ ReadResult<std::unique_ptr<WorkbookArchive::Part>> WorkbookArchive::openPart(con
     const std::optional<qint64> size = partSize(part);
     if (!size)
         return Result::failure(damaged(QString::fromStdString(part) + " is missing"));
-    if (*size > m_partLimit)
-        return Result::failure(tooLarge(part));
-    zip_file *file = zip_fopen_index(m_zip, zip_uint64_t(*locate(part)), 0);
+    const qint64 index = *locate(part);
+    if (!withinLimit(index, *size))
+        return Result::failure(tooLarge(part, *size));
+    zip_file *file = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
     if (!file)
         return Result::failure(
             damaged(QString::fromStdString(part) + ": " + QString::fromUtf8(zip_strerror(m_zip))));
     return {std::make_unique<Part>(file, *size, *this, part), {}};
+}
+
+// A part's packed size is what it takes in the file, which the file's own size bounds whatever the
+// part states.
+bool WorkbookArchive::withinLimit(qint64 index, qint64 size) const
+{
+    if (size <= m_limit.floor)
+        return true;
+    zip_stat_t stat;
+    if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_COMP_SIZE))
+        return false;
+    const qint64 packed = qint64(std::min<zip_uint64_t>(stat.comp_size, zip_uint64_t(m_fileSize)));
+    return size / m_limit.ratio <= packed;
 }
 
 QString WorkbookArchive::notAWorkbook() const
@@ -135,8 +164,16 @@ QString WorkbookArchive::damaged(const QString &detail) const
     return QString("The workbook %1 is damaged and cannot be read (%2)").arg(m_name, detail);
 }
 
-QString WorkbookArchive::tooLarge(const std::string &part) const
+QString WorkbookArchive::tooLarge(const std::string &part, qint64 size) const
 {
-    return QString("The workbook %1 cannot be read: its part %2 unpacks to more than %3 MB")
-        .arg(m_name, QString::fromStdString(part), QString::number(m_partLimit >> 20));
+    return QString("The workbook %1 cannot be read: its part %2 states that it unpacks to %3, more than %4 "
+                   "times its packed size, which no spreadsheet program writes")
+        .arg(m_name, QString::fromStdString(part), dataSize(size), QString::number(m_limit.ratio));
+}
+
+QString WorkbookArchive::beyondBudget(qint64 cells, qint64 bytes) const
+{
+    return QString("The workbook %1 holds more than the data grid takes: at most %2 cells and %3 of text, "
+                   "the workbook's shared strings included")
+        .arg(m_name, english().toString(cells), dataSize(bytes));
 }

@@ -12,13 +12,19 @@
 struct zip;
 struct zip_file;
 
+// How far a part may unpack: any part to `floor` bytes, a bigger one to `ratio` times its packed
+// size. The parts that spreadsheet programs write stay far below that ratio (a few tens at the
+// most, for a column of one repeated value); a zip bomb goes far beyond it.
+struct UnpackLimit {
+    qint64 floor = qint64(64) << 20;
+    qint64 ratio = 100;
+};
+
 // A workbook file opened read-only, and its parts. A workbook comes from anywhere, so no part is
-// unpacked beyond the size it states, nor beyond a limit whatever it states.
+// unpacked beyond the size it states, nor beyond the unpack limit whatever it states.
 class WorkbookArchive
 {
 public:
-    static constexpr qint64 defaultPartLimit = qint64(512) << 20;
-
     // One part, unpacked as it is read.
     class Part
     {
@@ -46,11 +52,10 @@ public:
     WorkbookArchive(const WorkbookArchive &) = delete;
     WorkbookArchive &operator=(const WorkbookArchive &) = delete;
 
-    static ReadResult<std::unique_ptr<WorkbookArchive>> open(const QString &path,
-                                                             qint64 partLimit = defaultPartLimit);
+    static ReadResult<std::unique_ptr<WorkbookArchive>> open(const QString &path, UnpackLimit limit = {});
     // A workbook held in memory; the name is the one messages give.
     static ReadResult<std::unique_ptr<WorkbookArchive>>
-    fromBytes(const QByteArray &bytes, const QString &name, qint64 partLimit = defaultPartLimit);
+    fromBytes(const QByteArray &bytes, const QString &name, UnpackLimit limit = {});
 
     // Part names are compared without regard to case, as the package format wants.
     bool contains(const std::string &part) const;
@@ -63,14 +68,17 @@ public:
     // The messages of a refused workbook, naming its file.
     QString notAWorkbook() const;
     QString damaged(const QString &detail) const;
-    QString tooLarge(const std::string &part) const;
+    QString tooLarge(const std::string &part, qint64 size) const;
+    QString beyondBudget(qint64 cells, qint64 bytes) const;
 
 private:
-    WorkbookArchive(zip *archive, QString name, qint64 partLimit, QByteArray bytes = {});
+    WorkbookArchive(zip *archive, QString name, qint64 fileSize, UnpackLimit limit, QByteArray bytes = {});
     std::optional<qint64> locate(const std::string &part) const;
+    bool withinLimit(qint64 index, qint64 size) const;
 
     zip *m_zip;
     QString m_name;
-    qint64 m_partLimit;
+    qint64 m_fileSize;
+    UnpackLimit m_limit;
     QByteArray m_bytes; // what a workbook from memory is read from
 };

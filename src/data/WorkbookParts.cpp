@@ -90,12 +90,12 @@ class StylesHandler : public XmlHandler
 public:
     void startElement(std::string_view name, const char **attributes) override
     {
-        if (name == "numFmt")
+        if (name == "numFmt" && m_codes.size() < styleLimit)
             m_codes[number(attribute(attributes, "numFmtId"))] =
                 formatOfCode(text(attribute(attributes, "formatCode")));
         else if (name == "cellXfs")
             m_inCellStyles = true;
-        else if (name == "xf" && m_inCellStyles)
+        else if (name == "xf" && m_inCellStyles && m_styles.size() < styleLimit)
             m_styles.push_back(number(attribute(attributes, "numFmtId"), 0));
     }
     void endElement(std::string_view name) override
@@ -115,15 +115,21 @@ public:
     }
 
 private:
+    // More than a spreadsheet program keeps; the cells of any style beyond show plain numbers.
+    static constexpr size_t styleLimit = 65536;
+
     std::map<int, CellFormat> m_codes;
     std::vector<int> m_styles;
     bool m_inCellStyles = false;
 };
 
 // A string item is the text of its runs; the phonetic guides beside it are not part of the text.
+// An item keeps what a cell holds, and no more is read of it.
 class SharedStringsHandler : public XmlHandler
 {
 public:
+    explicit SharedStringsHandler(TableBudget budget) : strings(1, budget) {}
+
     void startElement(std::string_view name, const char **) override
     {
         if (name == "si")
@@ -141,14 +147,23 @@ public:
             m_inPhonetic = false;
         } else if (name == "si") {
             decodeEscapes(m_string);
-            strings.append(m_string);
+            if (!strings.startRow() || !strings.append(firstCharacters(m_string, cellCharacterLimit))) {
+                beyondBudget = true;
+                stop();
+            }
         }
     }
-    void characters(std::string_view text) override { m_string.append(text); }
+    void characters(std::string_view text) override
+    {
+        m_string.append(text.substr(0, itemBytes - std::min(itemBytes, m_string.size())));
+    }
 
-    RecordTable strings{1};
+    RecordTable strings;
+    bool beyondBudget = false;
 
 private:
+    static constexpr size_t itemBytes = (cellCharacterLimit + 1) * escapedCharacterBytes;
+
     std::string m_string;
     bool m_inPhonetic = false;
 };
@@ -209,10 +224,12 @@ ReadResult<std::vector<CellFormat>> readCellFormats(const WorkbookArchive &archi
 }
 
 ReadResult<RecordTable> readSharedStrings(const WorkbookArchive &archive, const std::string &part,
-                                          const PartProgress &progress)
+                                          TableBudget budget, const PartProgress &progress)
 {
-    SharedStringsHandler handler;
+    SharedStringsHandler handler(budget);
     if (std::optional<QString> error = readXmlPart(archive, part, handler, progress))
         return ReadResult<RecordTable>::failure(*error);
+    if (handler.beyondBudget)
+        return ReadResult<RecordTable>::failure(archive.beyondBudget(budget.cells, budget.bytes));
     return {std::move(handler.strings), {}};
 }

@@ -43,6 +43,6 @@ ReadResult<WorkbookPart> readWorkbookPart(const WorkbookArchive &archive, const 
 ReadResult<std::vector<CellFormat>> readCellFormats(const WorkbookArchive &archive, const std::string &part,
                                                     const PartProgress &progress = {});
 
-// One column: the shared strings with their rich runs joined, by position.
+// One column: the shared strings with their rich runs joined, by position; refused beyond the budget.
 ReadResult<RecordTable> readSharedStrings(const WorkbookArchive &archive, const std::string &part,
-                                          const PartProgress &progress = {});
+                                          TableBudget budget, const PartProgress &progress = {});

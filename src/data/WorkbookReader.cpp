@@ -25,13 +25,13 @@ WorkbookReader::WorkbookReader(std::unique_ptr<WorkbookArchive> archive, const R
 
 ReadResult<WorkbookReader> WorkbookReader::open(const QString &path, const ReadOptions &options)
 {
-    return fromArchive(WorkbookArchive::open(path, options.partLimit), options);
+    return fromArchive(WorkbookArchive::open(path, options.unpackLimit), options);
 }
 
 ReadResult<WorkbookReader> WorkbookReader::fromBytes(const QByteArray &bytes, const QString &name,
                                                      const ReadOptions &options)
 {
-    return fromArchive(WorkbookArchive::fromBytes(bytes, name, options.partLimit), options);
+    return fromArchive(WorkbookArchive::fromBytes(bytes, name, options.unpackLimit), options);
 }
 
 ReadResult<WorkbookReader> WorkbookReader::fromArchive(ReadResult<std::unique_ptr<WorkbookArchive>> archive,
@@ -99,15 +99,23 @@ qint64 WorkbookReader::sizeOf(const std::string &part) const
     return part.empty() ? 0 : m_archive->partSize(part).value_or(0);
 }
 
-// The styles and the shared strings first, as the cells refer to them.
 ReadResult<SheetRecords> WorkbookReader::readSheet(const QString &name, SheetPart extent) const
 {
-    using Result = ReadResult<SheetRecords>;
     const Sheet *wanted = sheet(name);
     if (!wanted)
-        return Result::failure(
+        return ReadResult<SheetRecords>::failure(
             QString("The worksheet %1 is not in the workbook %2").arg(name, m_archive->name()));
-    const qint64 total = sizeOf(m_stylesPart) + sizeOf(m_stringsPart) + sizeOf(wanted->part);
+    ReadResult<SheetRecords> records = readParts(*wanted, extent);
+    if (!records)
+        records.error = QString("The worksheet %1 cannot be loaded. ").arg(wanted->name) + records.error;
+    return records;
+}
+
+// The styles and the shared strings first, as the cells refer to them.
+ReadResult<SheetRecords> WorkbookReader::readParts(const Sheet &wanted, SheetPart extent) const
+{
+    using Result = ReadResult<SheetRecords>;
+    const qint64 total = sizeOf(m_stylesPart) + sizeOf(m_stringsPart) + sizeOf(wanted.part);
     qint64 before = 0;
     const auto progress = [&](qint64 done) {
         if (m_options.progress)
@@ -121,13 +129,13 @@ ReadResult<SheetRecords> WorkbookReader::readSheet(const QString &name, SheetPar
     before = sizeOf(m_stylesPart);
     ReadResult<RecordTable> strings{RecordTable(1), {}};
     if (!m_stringsPart.empty())
-        strings = readSharedStrings(*m_archive, m_stringsPart, progress);
+        strings = readSharedStrings(*m_archive, m_stringsPart, m_options.budget, progress);
     if (!strings)
         return Result::failure(strings.error);
     before += sizeOf(m_stringsPart);
     DateText dates(m_options.locale, m_from1904);
-    ReadResult<SheetRecords> records =
-        readSheetRecords(*m_archive, wanted->part, extent, {*strings.value, *formats.value, dates}, progress);
+    ReadResult<SheetRecords> records = readSheetRecords(
+        *m_archive, wanted.part, extent, {*strings.value, *formats.value, dates}, m_options.budget, progress);
     if (records && m_options.progress)
         m_options.progress(total, total); // what the rules left unread is done with too
     return records;

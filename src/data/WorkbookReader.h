@@ -11,10 +11,17 @@
 // Called now and then while a worksheet is read, with the bytes unpacked so far and in all.
 using ReadProgress = std::function<void(qint64 done, qint64 total)>;
 
+// What a read of a worksheet holds at the most, its shared strings and its records together: the
+// largest sheet of ordinary records that a spreadsheet program gives, a million records of ten
+// fields, takes about 20 million cells and 200 MB, and a read that fills the budget stays within
+// 600 MB.
+inline constexpr TableBudget readBudget{24'000'000, qint64(320) << 20};
+
 struct ReadOptions {
     QLocale locale; // the dates of date-formatted cells are written as it writes them
     ReadProgress progress;
-    qint64 partLimit = WorkbookArchive::defaultPartLimit;
+    UnpackLimit unpackLimit = {};
+    TableBudget budget = readBudget;
 };
 
 // Reads the worksheets of an .xlsx workbook: their names, and a worksheet's header row and records.
@@ -30,6 +37,7 @@ public:
     // The worksheets in workbook order, hidden ones included; chart sheets are not worksheets.
     QStringList sheetNames() const;
 
+    // A failure names the worksheet.
     ReadResult<SheetRecords> readSheet(const QString &name, SheetPart extent) const;
 
 private:
@@ -43,6 +51,7 @@ private:
                                                   const ReadOptions &options);
     std::optional<QString> readStructure();
     const Sheet *sheet(const QString &name) const;
+    ReadResult<SheetRecords> readParts(const Sheet &wanted, SheetPart extent) const;
     qint64 sizeOf(const std::string &part) const;
 
     std::unique_ptr<WorkbookArchive> m_archive;

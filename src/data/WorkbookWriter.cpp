@@ -8,6 +8,7 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -31,18 +32,33 @@ lxw_error writeHeader(lxw_worksheet *sheet, const FieldList &fieldNames)
     return error;
 }
 
-lxw_error writeWorkbook(const QString &path, const FieldList &fieldNames)
+// The files and the zip archive that the library writes fail for the system's reasons, which errno
+// holds once it returns; its own codes tell none of them.
+bool failsForTheSystem(lxw_error error)
+{
+    return error >= LXW_ERROR_CREATING_XLSX_FILE && error <= LXW_ERROR_ZIP_CLOSE;
+}
+
+// Why the workbook could not be written, if it could not.
+std::optional<QString> writeWorkbook(const QString &path, const FieldList &fieldNames)
 {
     lxw_workbook *workbook = workbook_new(QFile::encodeName(path).constData());
     if (!workbook)
-        return LXW_ERROR_MEMORY_MALLOC_FAILED;
+        return QString::fromUtf8(lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED));
     lxw_error error = LXW_NO_ERROR;
     for (int sheet = 0; sheet < worksheetCount && error == LXW_NO_ERROR; ++sheet) {
         lxw_worksheet *worksheet = workbook_add_worksheet(workbook, nullptr);
         error = worksheet ? writeHeader(worksheet, fieldNames) : LXW_ERROR_MEMORY_MALLOC_FAILED;
     }
+    errno = 0;
     const lxw_error closed = workbook_close(workbook); // also frees it
-    return error != LXW_NO_ERROR ? error : closed;
+    const int reason = errno;
+    if (error == LXW_NO_ERROR)
+        error = closed;
+    if (error == LXW_NO_ERROR)
+        return std::nullopt;
+    return failsForTheSystem(error) && reason != 0 ? qt_error_string(reason)
+                                                   : QString::fromUtf8(lxw_strerror(error));
 }
 
 } // namespace
@@ -54,8 +70,8 @@ std::optional<QString> writeWorkbookFile(const QString &path, const FieldList &f
     if (!temporary.open())
         return cannotWrite(path, temporary.errorString());
     temporary.close();
-    if (const lxw_error error = writeWorkbook(temporary.fileName(), fieldNames); error != LXW_NO_ERROR)
-        return cannotWrite(path, QString::fromUtf8(lxw_strerror(error)));
+    if (const std::optional<QString> reason = writeWorkbook(temporary.fileName(), fieldNames))
+        return cannotWrite(path, *reason);
     takePermissionsOf(path, temporary.fileName());
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(temporary.fileName()).toStdString(),

@@ -5,6 +5,9 @@
 namespace {
 
 constexpr int chunkSize = 256 << 10;
+// Far deeper than any part of a workbook nests, and shallow enough that the parser's stack of open
+// elements stays small.
+constexpr int depthLimit = 256;
 
 // In one pass: every element of a big worksheet comes through here.
 std::string_view localName(const char *name)
@@ -21,8 +24,15 @@ std::string_view localName(const char *name)
 struct ParserState {
     XML_Parser parser;
     XmlHandler &handler;
-    bool refused = false;
+    int depth = 0;
+    QString refusal = {}; // why the part is refused although it parses
 };
+
+void refuse(ParserState &state, const QString &why)
+{
+    state.refusal = why;
+    XML_StopParser(state.parser, XML_FALSE);
+}
 
 void stopIfDone(ParserState &state)
 {
@@ -33,6 +43,8 @@ void stopIfDone(ParserState &state)
 void XMLCALL onStart(void *data, const char *name, const char **attributes)
 {
     auto &state = *static_cast<ParserState *>(data);
+    if (++state.depth > depthLimit)
+        return refuse(state, QString("nests its elements more than %1 deep").arg(depthLimit));
     state.handler.startElement(localName(name), attributes);
     stopIfDone(state);
 }
@@ -40,6 +52,7 @@ void XMLCALL onStart(void *data, const char *name, const char **attributes)
 void XMLCALL onEnd(void *data, const char *name)
 {
     auto &state = *static_cast<ParserState *>(data);
+    --state.depth;
     state.handler.endElement(localName(name));
     stopIfDone(state);
 }
@@ -53,9 +66,7 @@ void XMLCALL onText(void *data, const char *text, int length)
 
 void XMLCALL onDoctype(void *data, const char *, const char *, const char *, int)
 {
-    auto &state = *static_cast<ParserState *>(data);
-    state.refused = true;
-    XML_StopParser(state.parser, XML_FALSE);
+    refuse(*static_cast<ParserState *>(data), "declares a document type");
 }
 
 QString parseError(XML_Parser parser, const std::string &part)
@@ -78,8 +89,8 @@ std::optional<QString> feed(const WorkbookArchive &archive, WorkbookArchive::Par
             return buffer ? input.error() : archive.damaged(QString::fromStdString(part) + ": out of memory");
         const bool last = *count == 0;
         if (XML_ParseBuffer(state.parser, int(*count), last) != XML_STATUS_OK) {
-            if (state.refused)
-                return archive.damaged(QString::fromStdString(part) + " declares a document type");
+            if (!state.refusal.isEmpty())
+                return archive.damaged(QString::fromStdString(part) + ' ' + state.refusal);
             return state.handler.stopped() ? std::nullopt
                                            : std::optional(archive.damaged(parseError(state.parser, part)));
         }

@@ -39,6 +39,6 @@ using PartProgress = std::function<void(qint64 done)>;
 
 // Streams one part of a workbook through expat into a handler. A part with a document type
 // declaration is refused: no package part has one, and without it no entity can be defined,
-// expanded or fetched.
+// expanded or fetched. So is a part that nests its elements deeper than any workbook does.
 std::optional<QString> readXmlPart(const WorkbookArchive &archive, const std::string &part,
                                    XmlHandler &handler, const PartProgress &progress = {});

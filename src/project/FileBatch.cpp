@@ -161,9 +161,11 @@ FileBatch::addWrittenBy(const QString &path,
 {
     if (auto failure = prepare(path))
         return failure;
+    // The writer names the file it was given; the user knows the one it stands for.
     if (const std::optional<QString> failure = writer(newPath(path))) {
         QFile::remove(newPath(path));
-        return failure;
+        return QString(*failure).replace(QDir::toNativeSeparators(newPath(path)),
+                                         QDir::toNativeSeparators(path));
     }
     // An empty file is no replacement for anything: the old one stays.
     if (QFileInfo(newPath(path)).size() == 0) {

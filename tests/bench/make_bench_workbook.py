@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the benchmark workbook: 100,000 records of 10 fields under a header row, as LibreOffice
-saves them (CSV converted by soffice).
+saves them (CSV converted by soffice). RECORDS may be up to 1,048,575, LibreOffice's largest
+sheet, which --largest asks for.
 
-    tests/bench/make_bench_workbook.py OUT.xlsx [RECORDS]
+    tests/bench/make_bench_workbook.py OUT.xlsx [RECORDS | --largest]
 """
 import csv
 import os
@@ -15,6 +16,7 @@ import tempfile
 CITIES = ["Madrid", "Barcelona", "Valencia", "Sevilla", "Zaragoza", "Málaga", "Murcia", "Palma",
           "Bilbao", "Alicante", "Córdoba", "Valladolid", "Vigo", "Gijón", "Granada", "Oviedo"]
 COLOURS = ["red", "blue", "green", "black", "white", "grey", "yellow", "orange"]
+LARGEST = 1_048_575  # the rows of a sheet, less the header row
 HEADER = ["Code", "Name", "City", "Price", "Quantity", "Reference", "Description", "Colour",
           "Lot", "Packed"]
 
@@ -40,7 +42,10 @@ def record(index, rng):
 
 def main():
     out = os.path.abspath(sys.argv[1])
-    count = int(sys.argv[2]) if len(sys.argv) > 2 else 100_000
+    given = sys.argv[2] if len(sys.argv) > 2 else "100000"
+    count = LARGEST if given == "--largest" else int(given)
+    if not 1 <= count <= LARGEST:
+        sys.exit(f"a sheet holds 1 to {LARGEST:,} records under its header")
     rng = random.Random(14)
     with tempfile.TemporaryDirectory() as work:
         source = os.path.join(work, "records.csv")

@@ -1,4 +1,5 @@
 #include "data/DataGrid.h"
+#include "data/GridColumns.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -30,6 +31,58 @@ private slots:
             QCOMPARE(grid.text(row, column), "");
     }
 
+    void aRowTakesNoRoomForItsEmptyCellsAfterTheLastFilledOne()
+    {
+        RecordTable table(16385);
+        for (int row = 0; row < 1000; ++row) {
+            QVERIFY(table.startRow());
+            for (const char *cell : {"", "key", "", ""})
+                QVERIFY(table.append(cell));
+        }
+        QCOMPARE(table.used().cells, 1000 * 3);
+        QCOMPARE(table.used().bytes, 1000 * 3);
+        QCOMPARE(table.text(999, 1), "key");
+        QCOMPARE(table.text(999, 2), "");
+        QCOMPARE(table.text(999, 16384), "");
+    }
+
+    // What goes beyond the budget is not added, and leaves the table as it was.
+    void refusesWhatGoesBeyondItsBudget()
+    {
+        RecordTable table(4, {6, 7});
+        QVERIFY(table.startRow() && table.append("abc") && table.append("") && table.append("de"));
+        const RecordTable before = table;
+        QVERIFY(!table.append("xyz")); // beyond the bytes
+        QCOMPARE(table, before);
+        QVERIFY(table.startRow() && table.append(""));
+        QVERIFY(!table.append("f")); // beyond the cells, the empty one before it counted
+        QCOMPARE(table.used().cells, 5);
+        QCOMPARE(table.used().bytes, 5);
+        QCOMPARE(table.text(0, 2), "de");
+        QCOMPARE(table.text(1, 1), "");
+        // No budget reaches beyond the 32-bit offsets of the texts.
+        QCOMPARE(RecordTable(1, {qint64(1) << 40, qint64(1) << 40}).budget().bytes, qint64(0xFFFFFFFF));
+    }
+
+    // A header of 16,384 fields over a million records weighs a few rows, not every row; the last row
+    // has the longest record number.
+    void columnsWeighTheirFirstRowsAndTheLast()
+    {
+        const QFontMetrics metrics{QFont()};
+        QList<QStringList> rows{{"", "Code", "A longer header"}, {"1", "8412345678905", "x"}};
+        for (int record = 2; record <= 200; ++record)
+            rows.append({QString::number(record % 10), record == 150 ? QString(40, 'W') : "1",
+                         record == 50 ? "a long value" : ""});
+        rows.last()[0] = "200";
+        const RecordTable table = RecordTable::fromRows(rows);
+        const auto width = [&](const QString &text) { return metrics.horizontalAdvance(text); };
+        QCOMPARE(widestTexts(table, metrics),
+                 (QList<int>{width("200"), width("8412345678905"), width("A longer header")}));
+        rows[50][2] = QString(40, 'W');
+        QCOMPARE(widestTexts(RecordTable::fromRows(rows), metrics, 6),
+                 (QList<int>{width("200"), width("8412345678905"), width("A longer header")}));
+    }
+
     void anEmptyGridShowsOneEmptyCell()
     {
         DataGrid grid;
@@ -41,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(DataGridTest)
+QTEST_MAIN(DataGridTest)
 #include "DataGridTest.moc"

@@ -1,5 +1,6 @@
 #include "data/ProjectWorkbook.h"
 #include "help/WebDocuments.h"
+#include "support/HostileWorkbooks.h"
 #include "support/RecordingOpener.h"
 #include "support/RunningDesigner.h"
 #include "support/Workbooks.h"
@@ -27,6 +28,10 @@ QByteArray twoSheets(int records = 2)
         worksheet_write_string(second, 1, 0, QByteArray(60, 'L'), nullptr);
     });
 }
+
+const QByteArray recordRows =
+    "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Code</t></is></c></row>"
+    "<row r=\"2\"><c r=\"A2\"><v>1</v></c></row><row r=\"3\"><c r=\"A3\"><v>2</v></c></row>";
 
 } // namespace
 
@@ -58,6 +63,14 @@ class DataPanelTest : public QObject
     }
 
     static QString grid(const RunningDesigner &app) { return gridText(app.project.records().table()); }
+
+    static QStringList chooserEntries(const RunningDesigner &app)
+    {
+        QStringList entries;
+        for (int index = 0; index < app.data.cmbequipo->count(); ++index)
+            entries << app.data.cmbequipo->itemText(index);
+        return entries;
+    }
 
 private slots:
     void excelLoadingWithoutAWorkbookChangesNothing()
@@ -103,17 +116,103 @@ private slots:
         QCOMPARE(app.dialogs.takeMessages(), QStringList{cutReport({1, 0})});
     }
 
-    void aPickOfAWorkbookGoneBadKeepsTheRecords()
+    // Printer would print what the grid holds.
+    void aPickOfAWorkbookGoneBadEmptiesTheGrid()
     {
         RunningDesigner app;
         put(app, twoSheets());
         app.click(app.data.PushButton1);
-        put(app, "no longer a workbook");
         pick(app, 0);
-        QCOMPARE(grid(app), "|Code|City");
+        put(app, "no longer a workbook");
+        pick(app, 1);
+        QCOMPARE(grid(app), "");
+        QCOMPARE(app.project.records().rowCount(), 1);
         const QStringList messages = app.dialogs.takeMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(QDir::toNativeSeparators(path(app))), qPrintable(messages[0]));
+    }
+
+    void aFailedPickLeavesThePickedSheetsHeaderAlone()
+    {
+        RunningDesigner app;
+        put(app, handWorkbook({recordRows, recordRows.chopped(20)}).bytes());
+        app.click(app.data.PushButton1);
+        pick(app, 0);
+        QCOMPARE(grid(app), "|Code\n1|1\n2|2");
+        pick(app, 1);
+        QCOMPARE(app.data.cmbequipo->currentText(), "Sheet2");
+        QCOMPARE(grid(app), "|Code");
+        const QStringList messages = app.dialogs.takeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith("The worksheet Sheet2 cannot be loaded. The workbook " +
+                                        QDir::toNativeSeparators(path(app)) + " is damaged"),
+                 qPrintable(messages[0]));
+    }
+
+    void aDamagedFirstSheetHidesNoOther()
+    {
+        RunningDesigner app;
+        const QByteArray doctype = "<?xml version=\"1.0\"?><!DOCTYPE worksheet><worksheet/>";
+        put(app, handWorkbook({doctype, recordRows}).bytes());
+        app.project.records().setRows({{"", "Old"}, {"1", "record"}});
+        app.click(app.data.PushButton1);
+        QCOMPARE(app.data.cmbequipo->count(), 2);
+        QCOMPARE(app.data.cmbequipo->currentText(), "Sheet1");
+        QCOMPARE(grid(app), "|Old\n1|record");
+        const QStringList messages = app.dialogs.takeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith("The worksheet Sheet1 cannot be loaded. "), qPrintable(messages[0]));
+        pick(app, 1);
+        QCOMPARE(grid(app), "|Code\n1|1\n2|2");
+        QCOMPARE(app.dialogs.takeMessages(), QStringList());
+    }
+
+    void hostileWorkbooksAreRefusedOrLoaded_data()
+    {
+        QTest::addColumn<int>("at");
+        const QList<hostile::Case> cases = hostile::cases();
+        for (const char *name :
+             {"16,384 header cells over 100,000 records in column A", "a cell of 60 MB",
+              "5 million nested elements", "a bomb of 200 MB", "no worksheet", "a billion laughs"}) {
+            const auto found =
+                std::find_if(cases.begin(), cases.end(), [&](const auto &each) { return each.name == name; });
+            QTest::newRow(name) << int(found - cases.begin());
+        }
+    }
+
+    // As a user would: "Excel Loading", then a pick of the first worksheet. A refused workbook leaves
+    // the grid and its file as they were, and the chooser too unless it lists worksheets.
+    void hostileWorkbooksAreRefusedOrLoaded()
+    {
+        QFETCH(int, at);
+        const hostile::Case wanted = hostile::cases().value(at);
+        RunningDesigner app;
+        const QByteArray bytes = wanted.build();
+        put(app, bytes);
+        app.data.cmbequipo->addItem("kept");
+        app.project.records().setRows({{"", "Old"}, {"1", "record"}});
+        app.click(app.data.PushButton1);
+        const QStringList messages = app.dialogs.takeMessages();
+        if (wanted.refusal.isEmpty()) {
+            QCOMPARE(messages, QStringList());
+            pick(app, 0);
+            QCOMPARE(app.dialogs.takeMessages().size(),
+                     wanted.records == 1 ? 1 : 0); // the cut of a long value
+            QCOMPARE(app.data.Grid1->model()->rowCount() - 1, wanted.records);
+            QCOMPARE(app.data.Grid1->model()->columnCount() - 1, wanted.fields);
+        } else {
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages[0].contains(wanted.refusal) &&
+                         messages[0].contains(QDir::toNativeSeparators(path(app))),
+                     qPrintable(messages[0]));
+            QCOMPARE(grid(app), "|Old\n1|record");
+            const QStringList listed =
+                wanted.refusal == "has no worksheet" ? QStringList{"kept"} : QStringList{"Sheet1"};
+            QCOMPARE(chooserEntries(app), listed);
+        }
+        QCOMPARE(readAll(path(app)), bytes);
+        QCOMPARE(QDir(QFileInfo(path(app)).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"labels.xlsx"});
     }
 
     void theProgressBarMovesAndComesBack()
@@ -122,7 +221,8 @@ private slots:
         put(app, twoSheets(30000));
         app.click(app.data.PushButton1);
         QList<int> values;
-        connect(app.data.ProgressBar1, &QProgressBar::valueChanged, this, [&](int value) { values << value; });
+        connect(app.data.ProgressBar1, &QProgressBar::valueChanged, this,
+                [&](int value) { values << value; });
         pick(app, 0);
         QCOMPARE(app.project.records().rowCount(), 30001);
         QVERIFY2(values.size() > 3, qPrintable(QString::number(values.size())));
@@ -145,8 +245,8 @@ private slots:
         QCOMPARE(m_opener.opened, QList{QUrl::fromLocalFile(path(app))});
         m_opener.succeeds = false;
         app.data.PushButton5_Click();
-        QCOMPARE(app.dialogs.takeMessages(),
-                 QStringList{"No program could be started to open the workbook " + QDir::toNativeSeparators(path(app))});
+        QCOMPARE(app.dialogs.takeMessages(), QStringList{"No program could be started to open the workbook " +
+                                                         QDir::toNativeSeparators(path(app))});
         m_opener.succeeds = true;
     }
 

@@ -1,10 +1,15 @@
 #include "data/ProjectWorkbook.h"
 #include "data/WorkbookWriter.h"
 #include "project/Project.h"
+#include "project/ProjectWriter.h"
+#include "support/HostileWorkbooks.h"
 #include "support/Workbooks.h"
 
 #include <QDir>
 #include <QTest>
+
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +43,39 @@ QByteArray worksheetWith(const QByteArray &prolog, const QByteArray &rows)
 const QByteArray threeRows =
     "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Code</t></is></c></row>"
     "<row r=\"2\"><c r=\"A2\"><v>1</v></c></row><row r=\"3\"><c r=\"A3\"><v>2</v></c></row>";
+
+// How far "Excel Loading" gets with a damaged workbook.
+enum Reach { Unread, Listed, HeaderRead };
+
+// A file system of a few kilobytes over a folder, which fill() fills to the last byte. Only root may
+// mount one.
+class FullDisk
+{
+public:
+    explicit FullDisk(const QString &folder)
+        : m_folder(folder),
+          m_mounted(geteuid() == 0 && mount("tmpfs", QFile::encodeName(folder), "tmpfs", 0, "size=64k") == 0)
+    {
+    }
+    ~FullDisk()
+    {
+        if (m_mounted)
+            umount2(QFile::encodeName(m_folder), MNT_DETACH);
+    }
+
+    bool mounted() const { return m_mounted; }
+    void fill() const
+    {
+        QFile filler(m_folder + "/filler");
+        if (filler.open(QIODevice::WriteOnly))
+            while (filler.write(QByteArray(4096, 'f')) == 4096 && filler.flush()) {
+            }
+    }
+
+private:
+    QString m_folder;
+    bool m_mounted;
+};
 
 QByteArray halfOf(const QByteArray &bytes)
 {
@@ -134,17 +172,21 @@ private slots:
         QCOMPARE(cutReport({keyField, otherFields}), report);
     }
 
-    // The records stay as they were, and the message names the file.
-    void badInputLeavesTheRecords_data()
+    // The message names the file. A failed pick leaves the picked worksheet's header row alone, or
+    // nothing; a failed "Excel Loading" leaves the records as they were, and lists the worksheets
+    // whenever the workbook names them.
+    void badInputIsRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("sheet");
-        QTest::addColumn<bool>("headerReads"); // the damage lies below the header row
+        QTest::addColumn<int>("reach"); // how far "Excel Loading" gets
+        QTest::addColumn<QString>("afterPick");
         QTest::addColumn<QString>("message");
         const QByteArray good = twoSheets();
         const auto add = [](const char *name, const QByteArray &bytes, const QString &message,
-                            bool headerReads = false, const QString &sheet = "Sheet1") {
-            QTest::newRow(name) << bytes << sheet << headerReads << message;
+                            Reach reach = Unread, const QString &afterPick = {},
+                            const QString &sheet = "Sheet1") {
+            QTest::newRow(name) << bytes << sheet << int(reach) << afterPick << message;
         };
         add("no file", {}, "cannot be opened");
         add("damaged zip", halfOf(good), "is not an Excel workbook (.xlsx) or it is damaged");
@@ -160,32 +202,35 @@ private slots:
             "is not an Excel workbook (.xlsx) or it is damaged");
         add("part that unpacks to more than it states",
             handWorkbook({threeRows}).stateSize("xl/worksheets/sheet1.xml", 64).bytes(),
-            "xl/worksheets/sheet1.xml unpacks to more than it states");
+            "xl/worksheets/sheet1.xml unpacks to more than it states", Listed);
         add("part that states gigabytes",
             handWorkbook({threeRows}).stateSize("xl/worksheets/sheet1.xml", 0xF0000000u).bytes(),
-            "its part xl/worksheets/sheet1.xml unpacks to more than 512 MB");
+            "its part xl/worksheets/sheet1.xml states that it unpacks to 4 GB, more than 100 times its packed size",
+            Listed);
         add("sheet cut off among the records",
             handWorkbook({worksheetWith({}, threeRows.chopped(20))}).bytes(),
-            "is damaged and cannot be read (xl/worksheets/sheet1.xml, line 1:", true);
+            "is damaged and cannot be read (xl/worksheets/sheet1.xml, line 1:", HeaderRead, "|Code");
         add("entities declared",
             handWorkbook({worksheetWith(
                              "<!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>",
                              threeRows + "</sheetData></worksheet>")})
                 .bytes(),
-            "xl/worksheets/sheet1.xml declares a document type");
+            "xl/worksheets/sheet1.xml declares a document type", Listed);
         ZipBuilder missing = handWorkbook({threeRows});
         missing.add("xl/_rels/workbook.xml.rels", relationshipsXml({{"worksheet", "worksheets/gone.xml"}}));
-        add("worksheet part missing", missing.bytes(), "xl/worksheets/gone.xml is missing");
+        add("worksheet part missing", missing.bytes(), "xl/worksheets/gone.xml is missing", Listed);
         add("shared strings cut off", handWorkbook({threeRows}, "<si><t>Code</t></si><si><t>Ci").bytes(),
-            "xl/sharedStrings.xml, line 1:");
-        add("worksheet not in the workbook", good, "The worksheet Gone is not in the workbook", true, "Gone");
+            "xl/sharedStrings.xml, line 1:", Listed);
+        add("worksheet not in the workbook", good, "The worksheet Gone is not in the workbook", HeaderRead,
+            {}, "Gone");
     }
 
-    void badInputLeavesTheRecords()
+    void badInputIsRefused()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, sheet);
-        QFETCH(bool, headerReads);
+        QFETCH(int, reach);
+        QFETCH(QString, afterPick);
         QFETCH(QString, message);
         if (!bytes.isNull())
             put(bytes);
@@ -194,12 +239,78 @@ private slots:
         QVERIFY(!records);
         QVERIFY2(records.error.contains(message), qPrintable(records.error));
         QVERIFY2(records.error.contains(QDir::toNativeSeparators(path())), qPrintable(records.error));
-        QCOMPARE(gridText(m_project.records().table()), recordsGrid);
+        QCOMPARE(gridText(m_project.records().table()), afterPick);
 
+        m_project.records().setRows({{"", "Code", "City"}, {"1", "A1", "Madrid"}, {"2", "B2", "Vigo"}});
         const ReadResult<QStringList> header = loadexcel(m_project);
-        QCOMPARE(bool(header), headerReads);
-        if (!headerReads)
+        QCOMPARE(bool(header), reach >= Listed);
+        QCOMPARE(header.error.isEmpty(), reach == HeaderRead);
+        if (reach == Listed)
+            QVERIFY2(header.error.startsWith("The worksheet Sheet1 cannot be loaded. ") &&
+                         header.error.contains(message),
+                     qPrintable(header.error));
+        if (reach == Unread)
+            QVERIFY2(header.error.contains(message), qPrintable(header.error));
+        if (reach != HeaderRead)
             QCOMPARE(gridText(m_project.records().table()), recordsGrid);
+    }
+
+    void aWorkbookWithoutWorksheetsIsRefused()
+    {
+        put(handWorkbook({}).bytes());
+        const ReadResult<QStringList> names = loadexcel(m_project);
+        QVERIFY(!names);
+        QCOMPARE(names.error, "The workbook " + QDir::toNativeSeparators(path()) + " has no worksheet");
+        QCOMPARE(gridText(m_project.records().table()), recordsGrid);
+    }
+
+    // A damaged worksheet hides none of the others, and a failed pick none of its own header.
+    void aDamagedWorksheetLeavesTheOthersToPick()
+    {
+        put(handWorkbook({worksheetWith({}, threeRows.chopped(20)), threeRows}).bytes());
+        const ReadResult<QStringList> names = loadexcel(m_project);
+        QCOMPARE(names.value, (QStringList{"Sheet1", "Sheet2"}));
+        QVERIFY2(names.error.isEmpty(), qPrintable(names.error));
+        QVERIFY(loadrows(m_project, "Sheet2"));
+        QCOMPARE(gridText(m_project.records().table()), "|Code\n1|1\n2|2");
+        const ReadResult<CutCount> damaged = loadrows(m_project, "Sheet1");
+        QVERIFY2(damaged.error.startsWith("The worksheet Sheet1 cannot be loaded. "),
+                 qPrintable(damaged.error));
+        QCOMPARE(gridText(m_project.records().table()), "|Code");
+    }
+
+    // "Excel Loading", then a pick of the first worksheet: each workbook is refused with its message,
+    // which names the file, or read within its bounds. The file stays as it was.
+    void hurtsNoBound_data()
+    {
+        QTest::addColumn<int>("at");
+        const QList<hostile::Case> cases = hostile::cases();
+        for (int at = 0; at < cases.size(); ++at)
+            QTest::newRow(qPrintable(cases[at].name)) << at;
+    }
+
+    void hurtsNoBound()
+    {
+        QFETCH(int, at);
+        const hostile::Case wanted = hostile::cases()[at];
+        const QByteArray bytes = wanted.build();
+        put(bytes);
+        const ReadResult<QStringList> names = loadexcel(m_project);
+        const ReadResult<CutCount> records = names.error.isEmpty()
+                                                 ? loadrows(m_project, "Sheet1")
+                                                 : ReadResult<CutCount>::failure(names.error);
+        if (wanted.refusal.isEmpty()) {
+            QVERIFY2(records, qPrintable(records.error));
+            QCOMPARE(m_project.records().rowCount() - 1, wanted.records);
+            QCOMPARE(m_project.records().columnCount() - 1, wanted.fields);
+        } else {
+            QVERIFY(!records);
+            QVERIFY2(records.error.contains(wanted.refusal) &&
+                         records.error.contains(QDir::toNativeSeparators(path())),
+                     qPrintable(records.error));
+        }
+        QCOMPARE(readAll(path()), bytes);
+        QCOMPARE(filesInFolder(), QStringList{"labels.xlsx"});
     }
 
     void writesTheHeaderRowOnThreeSheets_data()
@@ -223,7 +334,7 @@ private slots:
         QVERIFY2(reader, qPrintable(reader.error));
         QCOMPARE(reader.value->sheetNames(), (QStringList{"Sheet1", "Sheet2", "Sheet3"}));
         for (const QString &name : reader.value->sheetNames())
-            QCOMPARE(reader.value->readSheet(name, SheetPart::Records).value->headers, header);
+            QCOMPARE(reader.value->readSheet(name, SheetPart::Records).value->headers(), header);
         QCOMPARE(filesInFolder(), QStringList{"labels.xlsx"});
     }
 
@@ -267,6 +378,26 @@ private slots:
         QVERIFY2(error->contains(reason, Qt::CaseInsensitive), qPrintable(*error));
         QCOMPARE(readAll(path()), old);
         QCOMPARE(filesInFolder(), QStringList{"labels.xlsx"});
+    }
+
+    // Neither the temporary file nor the zip library's code: the workbook, and the system's reason.
+    void aFullDiskIsNamedWithTheSystemsReason()
+    {
+        const FullDisk disk(m_root.filePath("Excel"));
+        if (!disk.mounted())
+            QSKIP("Mounting the small file system to fill needs root");
+        const QByteArray old = xlsxRows({{"Code"}, {"typed"}});
+        put(old);
+        disk.fill();
+        const QString expected = "The workbook " + QDir::toNativeSeparators(path()) +
+                                 " cannot be written: No space left on device";
+        QCOMPARE(newexcel(m_project).value_or("written"), expected);
+        for (const QString &file : projectPaths(m_project.state()))
+            QDir().mkpath(QFileInfo(file).path());
+        QCOMPARE(saveProject(m_project, {"labels.bar"}, writeWorkbookFile).value_or("saved"),
+                 "The project was not saved. " + expected);
+        QCOMPARE(readAll(path()), old);
+        QCOMPARE(filesInFolder(), (QStringList{"filler", "labels.xlsx"}));
     }
 
     void writingIntoAMissingFolderCreatesNothing()

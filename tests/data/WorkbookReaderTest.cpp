@@ -1,4 +1,5 @@
 #include "data/WorkbookReader.h"
+#include "support/HostileWorkbooks.h"
 #include "support/Workbooks.h"
 
 #include <QTest>
@@ -197,7 +198,7 @@ class WorkbookReaderTest : public QObject
             reader.value->sheetNames().value(0), headerOnly ? SheetPart::Header : SheetPart::Records);
         QVERIFY2(records, qPrintable(records.error));
         QCOMPARE(gridText(records.value->table), expected);
-        QCOMPARE(records.value->headers, expected.section('\n', 0, 0).split('|').mid(1));
+        QCOMPARE(records.value->headers(), expected.section('\n', 0, 0).split('|').mid(1));
         QCOMPARE(records.value->cuts, (CutCount{keyCuts, otherCuts}));
     }
 
@@ -236,6 +237,9 @@ private slots:
                 "|Code\n1|a");
         addRead("the sheet past the header row is not read for the header",
                 cutOffAfter(row(1, text("A1", "Code"))), "|Code", {}, true);
+        addRead("a header keeps what a worksheet cell holds",
+                handWorkbook({row(1, text("A1", QByteArray(40000, 'h')))}).bytes(), '|' + QString(32767, 'h'),
+                {}, true);
     }
 
     void followsTheLoadingRules() { verifyRead(); }
@@ -286,6 +290,64 @@ private slots:
 
     void readsStringsOfEveryKind() { verifyRead(); }
 
+    // The shared strings and the records together, in cells and in bytes of text.
+    void refusesWhatGoesBeyondTheBudget_data()
+    {
+        QTest::addColumn<QByteArray>("workbook");
+        QTest::addColumn<qint64>("cells");
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("refusal"); // empty when it fits
+        QByteArray rows = row(1, text("A1", "Code") + text("B1", "City") + text("C1", "Lot"));
+        for (int record = 2; record <= 201; ++record) {
+            const QByteArray at = QByteArray::number(record);
+            rows += row(record, text("A" + at, "Code " + QByteArray::number(record - 1)) +
+                                    text("B" + at, "City") + text("C" + at, QByteArray(21, 'L')));
+        }
+        // 201 rows of 4 cells, the first one empty, and 6,995 bytes of text
+        const QByteArray records = handWorkbook({rows}).bytes();
+        QTest::newRow("records that fill it") << records << qint64(1005) << qint64(6995) << QString();
+        QTest::newRow("records beyond its cells")
+            << records << qint64(1004) << qint64(6995) << "at most 1,004 cells and 7 kB of text";
+        QTest::newRow("records beyond its text")
+            << records << qint64(1005) << qint64(6994) << "at most 1,005 cells and 7 kB of text";
+        QByteArray strings, cells = row(1, text("A1", "Code"));
+        for (int at = 0; at < 100; ++at) {
+            strings += "<si><t>" + QByteArray(30, 's') + "</t></si>";
+            const QByteArray reference = 'A' + QByteArray::number(at + 2);
+            cells +=
+                row(at + 2, "<c r=\"" + reference + "\" t=\"s\"><v>" + QByteArray::number(at) + "</v></c>");
+        }
+        QTest::newRow("shared strings and records each within it, together beyond it")
+            << handWorkbook({cells}, strings).bytes() << qint64(1000) << qint64(5000)
+            << "at most 1,000 cells and 5 kB of text";
+        // The header's row and its 16,385 cells, then each record's row, number and key.
+        QTest::newRow("a wide header over records in column A alone")
+            << hostile::wideHeaderOverColumnA(1000) << qint64(16386 + 3 * 1000) << qint64(16384 + 2893 + 1000)
+            << QString();
+    }
+
+    void refusesWhatGoesBeyondTheBudget()
+    {
+        QFETCH(QByteArray, workbook);
+        QFETCH(qint64, cells);
+        QFETCH(qint64, bytes);
+        QFETCH(QString, refusal);
+        ReadOptions options{spanish, {}};
+        options.budget = {cells, bytes};
+        const ReadResult<WorkbookReader> reader = WorkbookReader::fromBytes(workbook, "budget.xlsx", options);
+        const ReadResult<SheetRecords> records = reader.value->readSheet("Sheet1", SheetPart::Records);
+        if (refusal.isEmpty()) {
+            QVERIFY2(records, qPrintable(records.error));
+            return;
+        }
+        QVERIFY(!records);
+        QCOMPARE(records.error,
+                 "The worksheet Sheet1 cannot be loaded. The workbook budget.xlsx holds more than the "
+                 "data grid takes: " +
+                     refusal + ", the workbook's shared strings included");
+        QVERIFY(reader.value->readSheet("Sheet1", SheetPart::Header));
+    }
+
     void listsWorksheetsInWorkbookOrder_data()
     {
         QTest::addColumn<QByteArray>("workbook");
@@ -324,8 +386,9 @@ private slots:
         zip.add("_rels/.rels", relationshipsXml({{"officeDocument", "/xl/workbook.xml"}}));
         const ReadResult<WorkbookReader> reader = WorkbookReader::fromBytes(zip.bytes(), "test.xlsx");
         QVERIFY2(reader, qPrintable(reader.error));
-        QCOMPARE(reader.value->readSheet("Sheet1", SheetPart::Header).value->headers, QStringList{"First"});
-        QCOMPARE(reader.value->readSheet("sheet2", SheetPart::Header).value->headers, QStringList{"Second"});
+        QCOMPARE(reader.value->readSheet("Sheet1", SheetPart::Header).value->headers(), QStringList{"First"});
+        QCOMPARE(reader.value->readSheet("sheet2", SheetPart::Header).value->headers(),
+                 QStringList{"Second"});
     }
 
     void reportsProgressUpToTheWholeRead()

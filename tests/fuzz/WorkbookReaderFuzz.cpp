@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     ReadOptions options;
-    options.partLimit = 16 << 20; // a bomb is refused sooner, and the fuzzer keeps its pace
+    options.unpackLimit.floor = 16 << 20; // a bomb is refused sooner, and the fuzzer keeps its pace
     const ReadResult<WorkbookReader> reader = WorkbookReader::fromBytes(bytes, "fuzz.xlsx", options);
     if (!reader)
         return 0;

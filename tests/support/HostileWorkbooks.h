@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// Workbooks built to hurt a reader: each as small on disk as its attack allows, so that what
+// expands does so only in the reader. Each has a first worksheet Sheet1.
+namespace hostile {
+
+// 16,384 header cells over records that fill column A alone.
+QByteArray wideHeaderOverColumnA(int records);
+// Header and records whose cells all share one string of 21 four-byte letters.
+QByteArray oneStringEverywhere(int columns, int records);
+// As above, but over ten such strings picked at random, so that the sheet packs no better than a
+// spreadsheet program's and only the grid's budget refuses it: 1,000 columns of 4,000 records go
+// beyond it.
+QByteArray beyondTheBudget(int columns, int records);
+// More header cells than a worksheet has columns, over one record.
+QByteArray widerThanAWorksheet(int columns);
+// Three records, and that many more entries in the package.
+QByteArray manyEntries(int entries);
+// Elements nested that deep in the sheet data.
+QByteArray deepNesting(int depth);
+// A record whose key cell holds that many bytes, inline or as a shared string.
+QByteArray hugeCell(qint64 bytes);
+QByteArray hugeSharedString(qint64 bytes);
+// That many shared strings of one character, three records referring to the first.
+QByteArray manySharedStrings(qint64 count);
+// Three records under a dimension that declares the whole worksheet.
+QByteArray fullDimension();
+// A record whose key cell is a number of that many digits.
+QByteArray longNumber(int digits);
+// Row, column, style and shared string references of 2^31 after one record.
+QByteArray hugeIndexes();
+QByteArray noWorksheet();
+// A worksheet part of that many bytes of blanks, which states its size, or states 64 bytes.
+QByteArray bomb(qint64 bytes);
+QByteArray lyingBomb(qint64 bytes);
+// A worksheet that defines entities: ones that expand to a billion, or one read from a file.
+QByteArray entityExpansion();
+QByteArray externalEntity();
+
+// What "Excel Loading" followed by a pick of Sheet1 must give.
+struct Case {
+    QString name;
+    std::function<QByteArray()> build;
+    QString refusal; // a part of the message that refuses the workbook; empty when it loads
+    int records = 0; // what the grid holds when it loads
+    int fields = 0;
+};
+
+// Each at the size that shows its attack, and each read in well under a second. The budget's
+// refusal is left out, as it takes the budget's time and memory.
+QList<Case> cases();
+
+} // namespace hostile
