@@ -1,4 +1,4 @@
-#include "support/HostileProjects.h"
+#include "support/HostileInputs.h"
 #include "support/ProjectFolders.h"
 #include "support/RunningDesigner.h"
 
@@ -14,22 +14,6 @@ const QString saved = "The data was saved correctly";
 QString projectPath(const RunningDesigner &app, const QString &fileName)
 {
     return QDir(projectFolder(app.project.state().root)).filePath(fileName);
-}
-
-void drawDesign(RunningDesigner &app)
-{
-    app.window.textma();
-    editRecord<TextRecord>(app.design, [](TextRecord &text) {
-        text.caption = "Año, \"5\"";
-        text.setBox({300, 200, 2400, 600});
-        text.font.size = 14.25;
-    });
-    app.window.BarCode1();
-    editRecord<BarcodeRecord>(app.design, [](BarcodeRecord &barcode) {
-        barcode.setBox({2800, 100, 2600, 1500});
-    });
-    app.window.shapema();
-    app.window.linematrix();
 }
 
 // Runs a command whether or not the availability of the commands so far offers it.
@@ -291,33 +275,8 @@ private slots:
     void refusesHostileProjects()
     {
         QFETCH(QString, name);
-        const HostileProject &hostile = *std::ranges::find(hostileProjects(), name, &HostileProject::name);
         RunningDesigner app;
-        drawDesign(app);
-        app.project.records().setRows({{"", "Code"}, {"1", "A1"}});
-        const QString root = app.project.state().root;
-        copyFixtureProject(root);
-        hostile.spoil(root);
-        const QStringList files = folderFingerprint(root);
-        const std::vector<Element> design = app.design.elements();
-        const QImage canvas = app.canvas.grab().toImage();
-
-        app.dialogs.file = hostileMainPath(root);
-        app.run(CommandId::Open);
-        const QStringList messages = app.dialogs.takeMessages();
-        QCOMPARE(messages.size(), 2);
-        QCOMPARE(messages[0], "You are about to close the project, do you agree?labels");
-        QVERIFY2(QDir::fromNativeSeparators(messages[1]).contains(hostile.message), qPrintable(messages[1]));
-        QCOMPARE(folderFingerprint(root), files);
-        if (hostile.opens) {
-            QCOMPARE(app.tabStrip.tabText(0), "Etiqueta");
-            QVERIFY(recordOf<ImageRecord>(app.design).picture.isNull());
-            return;
-        }
-        QVERIFY(app.design.elements() == design);
-        QCOMPARE(app.canvas.grab().toImage(), canvas);
-        QCOMPARE(app.project.records().rowCount(), 2);
-        QCOMPARE(app.tabStrip.tabText(0), "labels");
+        openHostileProject(app, *std::ranges::find(hostileProjects(), name, &HostileProject::name));
     }
 };
 

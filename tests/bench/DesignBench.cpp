@@ -7,6 +7,7 @@
 #include "platform/CommandBarManager.h"
 #include "project/ProjectActions.h"
 #include "project/ProjectWriter.h"
+#include "support/HostileProjects.h"
 #include "support/ProjectFolders.h"
 #include "support/ScriptedDialogs.h"
 
@@ -36,21 +37,6 @@ void report(const char *step, int texts, QElapsedTimer &clock)
     clock.restart();
 }
 
-QByteArray textFile(int texts)
-{
-    QByteArray file;
-    for (int index = 1; index <= texts; ++index) {
-        const int place = (index - 1) % 144;
-        file += QString("\"1\",\"%1\",\"%2\",\"%3\",\"255\",\"495\",\"1\",\"3\",\"Segoe UI\",\"0\",\"8,25\","
-                        "\"Falso\",\"Falso\",\"Falso\",\"label %1\",\"Text(%1)\"\r\n")
-                    .arg(index)
-                    .arg(place / 12 * 255) // the top before the left
-                    .arg(place % 12 * 495)
-                    .toLatin1();
-    }
-    return file;
-}
-
 // The project's seven files, all empty but the texts'. Gives the path of the main file.
 QString writeProject(const QString &root, int texts)
 {
@@ -58,7 +44,7 @@ QString writeProject(const QString &root, int texts)
     if (const std::optional<QString> failure = createEmptyProject(root, mainPath, fileName))
         qFatal("%s", qPrintable(*failure));
     QFile file(companionPath(root, ProjectFile::Text, fileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(textFile(texts)) < 0)
+    if (!file.open(QIODevice::WriteOnly) || file.write(textsFile(texts)) < 0)
         qFatal("The text file cannot be written");
     return mainPath;
 }

@@ -1,6 +1,6 @@
 #include "data/ProjectWorkbook.h"
 #include "help/WebDocuments.h"
-#include "support/HostileWorkbooks.h"
+#include "support/HostileInputs.h"
 #include "support/RecordingOpener.h"
 #include "support/RunningDesigner.h"
 #include "support/Workbooks.h"
@@ -50,27 +50,7 @@ class DataPanelTest : public QObject
         file.write(bytes);
     }
 
-    // As a user picks: in the chooser's list, whether or not the sheet is the one shown.
-    static void pick(RunningDesigner &app, int index)
-    {
-        QComboBox &chooser = *app.data.cmbequipo;
-        chooser.showPopup();
-        QAbstractItemView &list = *chooser.view();
-        QTRY_VERIFY(list.isVisible());
-        const QPoint place = list.visualRect(list.model()->index(index, 0)).center();
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, place);
-        QTRY_VERIFY(!list.isVisible());
-    }
-
     static QString grid(const RunningDesigner &app) { return gridText(app.project.records().table()); }
-
-    static QStringList chooserEntries(const RunningDesigner &app)
-    {
-        QStringList entries;
-        for (int index = 0; index < app.data.cmbequipo->count(); ++index)
-            entries << app.data.cmbequipo->itemText(index);
-        return entries;
-    }
 
 private slots:
     void excelLoadingWithoutAWorkbookChangesNothing()
@@ -100,7 +80,7 @@ private slots:
         RunningDesigner app;
         put(app, twoSheets());
         app.click(app.data.PushButton1);
-        pick(app, 0);
+        app.pickWorksheet(0);
         QCOMPARE(grid(app), "|Code|City\n1|8412345678901|Madrid\n2|8412345678902|Vigo");
         QCOMPARE(app.data.Grid1->model()->rowCount(), 3);
         QCOMPARE(app.dialogs.takeMessages(), QStringList());
@@ -111,7 +91,7 @@ private slots:
         RunningDesigner app;
         put(app, twoSheets());
         app.click(app.data.PushButton1);
-        pick(app, 1);
+        app.pickWorksheet(1);
         QCOMPARE(grid(app), "|Lot\n1|" + QString(50, 'L'));
         QCOMPARE(app.dialogs.takeMessages(), QStringList{cutReport({1, 0})});
     }
@@ -122,9 +102,9 @@ private slots:
         RunningDesigner app;
         put(app, twoSheets());
         app.click(app.data.PushButton1);
-        pick(app, 0);
+        app.pickWorksheet(0);
         put(app, "no longer a workbook");
-        pick(app, 1);
+        app.pickWorksheet(1);
         QCOMPARE(grid(app), "");
         QCOMPARE(app.project.records().rowCount(), 1);
         const QStringList messages = app.dialogs.takeMessages();
@@ -137,9 +117,9 @@ private slots:
         RunningDesigner app;
         put(app, handWorkbook({recordRows, recordRows.chopped(20)}).bytes());
         app.click(app.data.PushButton1);
-        pick(app, 0);
+        app.pickWorksheet(0);
         QCOMPARE(grid(app), "|Code\n1|1\n2|2");
-        pick(app, 1);
+        app.pickWorksheet(1);
         QCOMPARE(app.data.cmbequipo->currentText(), "Sheet2");
         QCOMPARE(grid(app), "|Code");
         const QStringList messages = app.dialogs.takeMessages();
@@ -162,7 +142,7 @@ private slots:
         const QStringList messages = app.dialogs.takeMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].startsWith("The worksheet Sheet1 cannot be loaded. "), qPrintable(messages[0]));
-        pick(app, 1);
+        app.pickWorksheet(1);
         QCOMPARE(grid(app), "|Code\n1|1\n2|2");
         QCOMPARE(app.dialogs.takeMessages(), QStringList());
     }
@@ -180,39 +160,12 @@ private slots:
         }
     }
 
-    // As a user would: "Excel Loading", then a pick of the first worksheet. A refused workbook leaves
-    // the grid and its file as they were, and the chooser too unless it lists worksheets.
+    // As a user would: "Excel Loading", then a pick of the first worksheet.
     void hostileWorkbooksAreRefusedOrLoaded()
     {
         QFETCH(int, at);
-        const hostile::Case wanted = hostile::cases().value(at);
         RunningDesigner app;
-        const QByteArray bytes = wanted.build();
-        put(app, bytes);
-        app.data.cmbequipo->addItem("kept");
-        app.project.records().setRows({{"", "Old"}, {"1", "record"}});
-        app.click(app.data.PushButton1);
-        const QStringList messages = app.dialogs.takeMessages();
-        if (wanted.refusal.isEmpty()) {
-            QCOMPARE(messages, QStringList());
-            pick(app, 0);
-            QCOMPARE(app.dialogs.takeMessages().size(),
-                     wanted.records == 1 ? 1 : 0); // the cut of a long value
-            QCOMPARE(app.data.Grid1->model()->rowCount() - 1, wanted.records);
-            QCOMPARE(app.data.Grid1->model()->columnCount() - 1, wanted.fields);
-        } else {
-            QCOMPARE(messages.size(), 1);
-            QVERIFY2(messages[0].contains(wanted.refusal) &&
-                         messages[0].contains(QDir::toNativeSeparators(path(app))),
-                     qPrintable(messages[0]));
-            QCOMPARE(grid(app), "|Old\n1|record");
-            const QStringList listed =
-                wanted.refusal == "has no worksheet" ? QStringList{"kept"} : QStringList{"Sheet1"};
-            QCOMPARE(chooserEntries(app), listed);
-        }
-        QCOMPARE(readAll(path(app)), bytes);
-        QCOMPARE(QDir(QFileInfo(path(app)).path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{"labels.xlsx"});
+        loadHostileWorkbook(app, hostile::cases().value(at));
     }
 
     void theProgressBarMovesAndComesBack()
@@ -223,7 +176,7 @@ private slots:
         QList<int> values;
         connect(app.data.ProgressBar1, &QProgressBar::valueChanged, this,
                 [&](int value) { values << value; });
-        pick(app, 0);
+        app.pickWorksheet(0);
         QCOMPARE(app.project.records().rowCount(), 30001);
         QVERIFY2(values.size() > 3, qPrintable(QString::number(values.size())));
         QCOMPARE(values.last(), 0);

@@ -15,6 +15,7 @@ namespace {
 
 const QString fixtureRoot = FIXTURES_FOLDER "/QuorvadineEx";
 constexpr qint64 megabyte = 1 << 20;
+constexpr int fixtureElements = 6; // two texts, and one element of each other kind
 
 QString pathOf(const QString &root, ProjectFile file)
 {
@@ -104,7 +105,7 @@ HostileProject pictureCase(const QString &name, const QString &fileName,
                                                         QFile::encodeName(path) +
                                                         "\",\"1\",\"Image(1)\"\r\n");
     };
-    return {name, spoil, fileName + " (" + why + ")", true};
+    return {name, spoil, fileName + " (" + why + ")", true, fixtureElements};
 }
 
 std::vector<HostileProject> fileCases()
@@ -202,6 +203,29 @@ const std::vector<HostileProject> &hostileProjects()
         return all;
     }();
     return cases;
+}
+
+QByteArray textsFile(int texts)
+{
+    QByteArray file;
+    for (int index = 1; index <= texts; ++index) {
+        const int place = (index - 1) % 144;
+        file += QString("\"1\",\"%1\",\"%2\",\"%3\",\"255\",\"495\",\"1\",\"3\",\"Segoe UI\",\"0\",\"8,25\","
+                        "\"Falso\",\"Falso\",\"Falso\",\"label %1\",\"Text(%1)\"\r\n")
+                    .arg(index)
+                    .arg(place / 12 * 255) // the top before the left
+                    .arg(place % 12 * 495)
+                    .toLatin1();
+    }
+    return file;
+}
+
+HostileProject designOfTexts(int texts)
+{
+    const auto spoil = [texts](const QString &root) {
+        writeFile(pathOf(root, ProjectFile::Text), textsFile(texts));
+    };
+    return {QString("a design of %1 texts").arg(texts), spoil, {}, true, fixtureElements - 2 + texts};
 }
 
 QStringList folderFingerprint(const QString &folder)

@@ -11,8 +11,10 @@
 struct HostileProject {
     QString name;
     std::function<void(const QString &root)> spoil;
-    QString message;    // a part of what the program says, with '/' between folders
-    bool opens = false; // the project opens, and the message is its notice of the pictures
+    QString message; // a part of what the program says, with '/' between folders
+    bool opens =
+        false;        // the project opens, and the message, when there is one, is its notice of the pictures
+    int elements = 0; // what the design then holds
 };
 
 inline const QString hostileFileName = "Etiqueta.bar";
@@ -24,6 +26,12 @@ void copyFixtureProject(const QString &root);
 QString hostileMainPath(const QString &root);
 
 const std::vector<HostileProject> &hostileProjects();
+
+// A text file of that many texts, spread over the label in twelve rows of twelve places.
+QByteArray textsFile(int texts);
+
+// The fixture with that many texts in place of its own, which opens without a word.
+HostileProject designOfTexts(int texts);
 
 // What lies in a folder and below it, one line an entry: its path and kind, and for a file its size
 // and time of change. Nothing is opened, so that a FIFO or a device costs nothing.

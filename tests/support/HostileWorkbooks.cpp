@@ -102,13 +102,17 @@ QByteArray oneStringEverywhere(int columns, int records)
 QByteArray beyondTheBudget(int columns, int records)
 {
     QByteArray strings;
-    for (int at = 0; at < 10; ++at)
+    QList<QByteArray> references;
+    for (int at = 0; at < 10; ++at) {
         strings += "<si><t>" + fourByteLetters(U'\U0001D400' + char32_t(at * 26)) + "</t></si>";
+        references.append("<c t=\"s\"><v>" + QByteArray::number(at) + "</v></c>");
+    }
     auto random = std::make_shared<std::minstd_rand>(20);
     const auto row = [=](qint64) {
         QByteArray cells = "<row>";
+        cells.reserve(columns * references.first().size() + 12);
         for (int column = 0; column < columns; ++column)
-            cells += "<c t=\"s\"><v>" + QByteArray::number(int((*random)() % 10)) + "</v></c>";
+            cells += references[(*random)() % 10];
         return cells + "</row>";
     };
     return withSheet(pieces(sheetHead, records + 1, row, sheetTail), strings);
@@ -238,37 +242,69 @@ QList<Case> cases()
 {
     const QString ratio = "more than 100 times its packed size";
     const QString doctype = "declares a document type";
+    const CutCount oneKey{1, 0};
     return {
+        {"16,384 header cells over 20,000 records in column A",
+         [] { return wideHeaderOverColumnA(20000); },
+         Reach::Loaded,
+         {},
+         20000,
+         16384},
         {"16,384 header cells over 100,000 records in column A",
          [] { return wideHeaderOverColumnA(100000); },
+         Reach::Loaded,
          {},
          100000,
          16384},
         {"1,000 columns sharing one string of 21 four-byte letters",
-         [] { return oneStringEverywhere(1000, 5000); }, ratio},
+         [] { return oneStringEverywhere(1000, 5000); }, Reach::Listed, ratio},
         {"more header cells than a worksheet has columns",
          [] { return widerThanAWorksheet(20000); },
+         Reach::Loaded,
          {},
          1,
          16384},
-        {"100,000 zip entries", [] { return manyEntries(100000); }, {}, 3, 1},
-        {"5 million nested elements", [] { return deepNesting(5000000); },
+        {"100,000 zip entries", [] { return manyEntries(100000); }, Reach::Loaded, {}, 3, 1},
+        {"5 million nested elements", [] { return deepNesting(5000000); }, Reach::Listed,
          "nests its elements more than 256 deep"},
-        {"a cell of 400 MB", [] { return hugeCell(qint64(400) << 20); }, ratio},
-        {"a cell of 60 MB", [] { return hugeCell(qint64(60) << 20); }, {}, 1, 1},
-        {"a shared string of 400 MB", [] { return hugeSharedString(qint64(400) << 20); }, ratio},
-        {"a shared string of 60 MB", [] { return hugeSharedString(qint64(60) << 20); }, {}, 1, 1},
-        {"5 million shared strings", [] { return manySharedStrings(5000000); }, ratio},
-        {"a declared A1:XFD1048576 dimension", fullDimension, {}, 3, 1},
-        {"a number of 10,000 digits", [] { return longNumber(10000); }, {}, 1, 1},
-        {"indexes of 2^31", hugeIndexes, {}, 1, 2},
-        {"no worksheet", noWorksheet, "has no worksheet"},
-        {"a bomb of 200 MB", [] { return bomb(qint64(200) << 20); }, ratio},
-        {"a bomb of 200 MB that states 64 bytes", [] { return lyingBomb(qint64(200) << 20); },
+        {"a cell of 400 MB", [] { return hugeCell(qint64(400) << 20); }, Reach::Listed, ratio},
+        {"a cell of 60 MB", [] { return hugeCell(qint64(60) << 20); }, Reach::Loaded, {}, 1, 1, oneKey},
+        {"a shared string of 400 MB", [] { return hugeSharedString(qint64(400) << 20); }, Reach::Listed,
+         ratio},
+        {"a shared string of 60 MB",
+         [] { return hugeSharedString(qint64(60) << 20); },
+         Reach::Loaded,
+         {},
+         1,
+         1,
+         oneKey},
+        {"5 million shared strings", [] { return manySharedStrings(5000000); }, Reach::Listed, ratio},
+        {"a declared A1:XFD1048576 dimension", fullDimension, Reach::Loaded, {}, 3, 1},
+        {"a number of 10,000 digits", [] { return longNumber(10000); }, Reach::Loaded, {}, 1, 1, oneKey},
+        {"indexes of 2^31", hugeIndexes, Reach::Loaded, {}, 1, 2},
+        {"no worksheet", noWorksheet, Reach::Unlisted, "has no worksheet"},
+        {"a bomb of 200 MB", [] { return bomb(qint64(200) << 20); }, Reach::Listed, ratio},
+        {"a bomb of 200 MB that states 64 bytes", [] { return lyingBomb(qint64(200) << 20); }, Reach::Listed,
          "unpacks to more than it states"},
-        {"a billion laughs", entityExpansion, doctype},
-        {"an external entity", externalEntity, doctype},
+        {"a billion laughs", entityExpansion, Reach::Listed, doctype},
+        {"an external entity", externalEntity, Reach::Listed, doctype},
     };
+}
+
+Case budgetRefusal()
+{
+    return {"1,000 columns of 4,000 records beyond the budget", [] { return beyondTheBudget(1000, 4000); },
+            Reach::HeaderShown, "at most 24,000,000 cells and 320 MB of text"};
+}
+
+Case wideHeaderOverEveryRow()
+{
+    return {"16,384 header cells over 1,048,575 records in column A",
+            [] { return wideHeaderOverColumnA(1048575); },
+            Reach::Loaded,
+            {},
+            1048575,
+            16384};
 }
 
 } // namespace hostile

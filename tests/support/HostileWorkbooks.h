@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SheetReader.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -43,17 +45,32 @@ QByteArray lyingBomb(qint64 bytes);
 QByteArray entityExpansion();
 QByteArray externalEntity();
 
+// How far "Excel Loading" and then a pick of Sheet1 get.
+enum class Reach {
+    Unlisted,    // the worksheets are not listed
+    Listed,      // the worksheets are listed, but Sheet1's header row is refused
+    HeaderShown, // Sheet1's header row is shown, but its records are refused
+    Loaded,
+};
+
 // What "Excel Loading" followed by a pick of Sheet1 must give.
 struct Case {
     QString name;
     std::function<QByteArray()> build;
+    Reach reach;
     QString refusal; // a part of the message that refuses the workbook; empty when it loads
     int records = 0; // what the grid holds when it loads
     int fields = 0;
+    CutCount cuts = {};
 };
 
 // Each at the size that shows its attack, and each read in well under a second. The budget's
 // refusal is left out, as it takes the budget's time and memory.
 QList<Case> cases();
+
+// 1,000 columns of 4,000 records, refused by the grid's budget alone.
+Case budgetRefusal();
+// The wide header over column A in every row that a worksheet has.
+Case wideHeaderOverEveryRow();
 
 } // namespace hostile

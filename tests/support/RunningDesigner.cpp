@@ -1,6 +1,8 @@
 #include "support/RunningDesigner.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QScreen>
 #include <QWindow>
 
@@ -38,6 +40,25 @@ void RunningDesigner::clickSheet(const QString &reference)
     QVERIFY2(row, qPrintable(reference));
     list.scrollToItem(row);
     click(list.viewport(), list.visualItemRect(row).center());
+}
+
+void RunningDesigner::pickWorksheet(int index)
+{
+    QComboBox &chooser = *data.cmbequipo;
+    chooser.showPopup();
+    QAbstractItemView &list = *chooser.view();
+    QTRY_VERIFY(list.isVisible());
+    const QPoint place = list.visualRect(list.model()->index(index, 0)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, place);
+    QTRY_VERIFY(!list.isVisible());
+}
+
+QStringList RunningDesigner::worksheetsListed() const
+{
+    QStringList entries;
+    for (int index = 0; index < data.cmbequipo->count(); ++index)
+        entries << data.cmbequipo->itemText(index);
+    return entries;
 }
 
 void RunningDesigner::click(QWidget *widget, QPoint position, Qt::MouseButton button)
@@ -89,4 +110,20 @@ QAbstractButton *findButton(const QWidget *parent, const QString &caption)
             return button;
     }
     qFatal("No button %s", qPrintable(caption));
+}
+
+void drawDesign(RunningDesigner &app)
+{
+    app.window.textma();
+    editRecord<TextRecord>(app.design, [](TextRecord &text) {
+        text.caption = "Año, \"5\"";
+        text.setBox({300, 200, 2400, 600});
+        text.font.size = 14.25;
+    });
+    app.window.BarCode1();
+    editRecord<BarcodeRecord>(app.design, [](BarcodeRecord &barcode) {
+        barcode.setBox({2800, 100, 2600, 1500});
+    });
+    app.window.shapema();
+    app.window.linematrix();
 }

@@ -50,6 +50,9 @@ struct RunningDesigner {
 
     void run(CommandId id) { commands.execute(id); }
     void clickSheet(const QString &reference);
+    // As a user picks in the data panel's worksheet chooser, whether or not the sheet is the one shown.
+    void pickWorksheet(int index);
+    QStringList worksheetsListed() const;
 
     void click(QWidget *widget, QPoint position, Qt::MouseButton button = Qt::LeftButton);
     void click(QWidget *widget) { click(widget, widget->rect().center()); }
@@ -92,3 +95,6 @@ struct RunningDesigner {
 };
 
 QAbstractButton *findButton(const QWidget *parent, const QString &caption);
+
+// A text, a barcode, a shape and a line, inserted with the tool palette.
+void drawDesign(RunningDesigner &app);
