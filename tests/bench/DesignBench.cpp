@@ -8,26 +8,18 @@
 #include "project/ProjectActions.h"
 #include "project/ProjectWriter.h"
 #include "support/HostileProjects.h"
+#include "support/PeakMemory.h"
 #include "support/ProjectFolders.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 
 namespace {
 
 const QString fileName = "bench.bar";
-
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
 
 void report(const char *step, int texts, QElapsedTimer &clock)
 {

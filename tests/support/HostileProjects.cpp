@@ -113,6 +113,10 @@ std::vector<HostileProject> fileCases()
     const auto spoilWith = [](ProjectFile file, const QByteArray &head, qint64 size = 0) {
         return [=](const QString &root) { writeFile(pathOf(root, file), head, size); };
     };
+    // Made only when the case is built, so that the list of cases holds no file of megabytes.
+    const auto spoilMaking = [](ProjectFile file, const std::function<QByteArray()> &make) {
+        return [=](const QString &root) { writeFile(pathOf(root, file), make()); };
+    };
     const QByteArray mainRecord =
         "\"1\",\"3231,496\",\"5952,756\",\"120\",\"1620\",\"Verdadero\",\"20\",\"5\",\"2\","
         "\"57\",\"105\",\"6\",\"0\",\"0\",\"0\",\"6\",\"0\",\"0\",\"0\",\"2\",\"5\",\"1050\",\"570\"\r\n";
@@ -133,7 +137,8 @@ std::vector<HostileProject> fileCases()
          "project/Etiqueta.bar is larger than 1 MB, the most that its one record takes"},
         {"main file of two records", spoilWith(ProjectFile::Main, mainRecord + mainRecord),
          "project/Etiqueta.bar, line 2: the file holds more than one record"},
-        {"record of 10 million fields", spoilWith(ProjectFile::Line, "\"1\"" + QByteArray(10'000'000, ',')),
+        {"record of 10 million fields",
+         spoilMaking(ProjectFile::Line, [] { return "\"1\"" + QByteArray(10'000'000, ','); }),
          "003/Etiqueta.bar, line 1: the record has more than 6 fields"},
         {"unclosed quote of 200 MB", spoilWith(ProjectFile::Text, "\"1\",\"", 200 * megabyte),
          "005/Etiqueta.bar is larger than 32 MB, the most that a project file may hold"},
@@ -143,9 +148,11 @@ std::vector<HostileProject> fileCases()
          "003/Etiqueta.bar, line 1: field 2 is not an index from 1 to 32767: \"2147483648\""},
         {"number of 10000 digits", spoilWith(ProjectFile::Line, lineRecord("1", "1" + QByteArray(9999, '0'))),
          "003/Etiqueta.bar, line 1: field 3 is not a number of at most 40 characters"},
-        {"32768 records", spoilWith(ProjectFile::Line, repeated(lineRecord("1", "100"), 32768)),
+        {"32768 records",
+         spoilMaking(ProjectFile::Line, [] { return repeated(lineRecord("1", "100"), 32768); }),
          "003/Etiqueta.bar, line 32768: the file holds more than 32767 records"},
-        {"a million field names", spoilWith(ProjectFile::FieldList, repeated("Name\r\n", 1'000'000)),
+        {"a million field names",
+         spoilMaking(ProjectFile::FieldList, [] { return repeated("Name\r\n", 1'000'000); }),
          "004/Etiqueta.bar, line 16385: the field list holds more than 16384 names"},
         {"a field name of 40000 characters",
          spoilWith(ProjectFile::FieldList, QByteArray(40'000, 'N') + "\r\n"),
