@@ -114,7 +114,7 @@ QString loadFirstSheet(Project &project)
     const ReadResult<CutCount> cuts = loadrows(project, sheets.value->first());
     if (!cuts)
         return "refused by the pick: " + cuts.error;
-    return QString("loaded %1 records of %2 fields")
+    return QString("loaded, records: %1, fields: %2")
         .arg(project.records().rowCount() - 1)
         .arg(project.records().columnCount() - 1);
 }
@@ -235,7 +235,7 @@ QString failureOf(const Child &child)
 void report(const BenchCase &bench, const QString &seconds, double peak, const QString &before,
             const QString &outcome)
 {
-    std::printf("%-60s %8s s %8.1f MB %8s MB  %s\n", qPrintable(bench.name), qPrintable(seconds), peak,
+    std::printf("%-68s %8s s %8.1f MB %8s MB  %s\n", qPrintable(bench.name), qPrintable(seconds), peak,
                 qPrintable(before), qPrintable(outcome));
     std::fflush(stdout);
 }
@@ -260,7 +260,7 @@ int measureCases(const std::vector<BenchCase> &all, const QStringList &names)
 {
     for (const QString &name : names)
         benchCase(all, name);
-    std::printf("%-60s %10s %11s %11s  %s\n", "case", "read", "peak", "before", "outcome");
+    std::printf("%-68s %10s %11s %11s  %s\n", "case", "read", "peak", "before", "outcome");
     for (const BenchCase &bench : all) {
         if (names.isEmpty() || names.contains(bench.name))
             measureCase(bench);

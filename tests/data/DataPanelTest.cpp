@@ -5,7 +5,6 @@
 #include "support/RunningDesigner.h"
 #include "support/Workbooks.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QProgressBar>
 #include <QTableView>
