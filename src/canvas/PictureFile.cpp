@@ -1,5 +1,6 @@
 #include "canvas/PictureFile.h"
 
+#include "common/NumberText.h"
 #include "common/RegularFile.h"
 
 #include <QBuffer>
@@ -21,7 +22,7 @@ QString faultOf(const FileRefusal &refusal)
     case FileRefusal::NotRegular:
         return "not a regular file";
     case FileRefusal::TooLarge:
-        return "larger than " + megabytesText(largestPictureFile);
+        return "larger than " + sizeText(largestPictureFile);
     case FileRefusal::Unreadable:
         break;
     }

@@ -1,5 +1,6 @@
 #include "common/NumberText.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -48,4 +49,10 @@ QString outOfRangeMessage(double lowest, double highest)
 {
     return QString("You must enter a numeric value between %1 and %2")
         .arg(singleText(lowest), singleText(highest));
+}
+
+QString sizeText(qint64 bytes)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates)
+        .formattedDataSize(bytes, 0, QLocale::DataSizeTraditionalFormat);
 }

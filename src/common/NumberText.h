@@ -15,6 +15,9 @@ QString singleText(double value);
 // A comma or a point is the decimal separator. Anything that is not one finite number gives nothing.
 std::optional<double> parseNumber(const QString &text);
 
+// A size as the messages give it, in whole units of 1024: "32 MB", "1 GB".
+QString sizeText(qint64 bytes);
+
 // What the user is told when a number entry is refused.
 QString notANumberMessage();
 QString tooLowMessage(double lowest);

@@ -77,8 +77,3 @@ std::variant<QByteArray, FileRefusal> readRegularFile(const QString &path, qint6
     ::close(descriptor);
     return read;
 }
-
-QString megabytesText(qint64 bytes)
-{
-    return QString("%1 MB").arg(bytes >> 20);
-}

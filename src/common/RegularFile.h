@@ -17,6 +17,3 @@ struct FileRefusal {
 // refused without being read or waited on, and no more than `largest` bytes are ever read, even
 // from a file whose size says less than it holds.
 std::variant<QByteArray, FileRefusal> readRegularFile(const QString &path, qint64 largest);
-
-// "32 MB": a bound as the messages give it.
-QString megabytesText(qint64 bytes);

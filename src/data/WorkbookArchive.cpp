@@ -1,5 +1,7 @@
 #include "data/WorkbookArchive.h"
 
+#include "common/NumberText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,11 +14,6 @@ namespace {
 QLocale english()
 {
     return QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
-QString dataSize(qint64 bytes)
-{
-    return english().formattedDataSize(bytes, 0, QLocale::DataSizeTraditionalFormat);
 }
 
 QString zipMessage(int code)
@@ -168,12 +165,12 @@ QString WorkbookArchive::tooLarge(const std::string &part, qint64 size) const
 {
     return QString("The workbook %1 cannot be read: its part %2 states that it unpacks to %3, more than %4 "
                    "times its packed size, which no spreadsheet program writes")
-        .arg(m_name, QString::fromStdString(part), dataSize(size), QString::number(m_limit.ratio));
+        .arg(m_name, QString::fromStdString(part), sizeText(size), QString::number(m_limit.ratio));
 }
 
 QString WorkbookArchive::beyondBudget(qint64 cells, qint64 bytes) const
 {
     return QString("The workbook %1 holds more than the data grid takes: at most %2 cells and %3 of text, "
                    "the workbook's shared strings included")
-        .arg(m_name, english().toString(cells), dataSize(bytes));
+        .arg(m_name, english().toString(cells), sizeText(bytes));
 }

@@ -3,6 +3,7 @@
 #include "canvas/Design.h"
 #include "canvas/PictureFile.h"
 #include "common/FileText.h"
+#include "common/NumberText.h"
 #include "common/RegularFile.h"
 #include "project/ElementFiles.h"
 #include "project/RecordText.h"
@@ -98,7 +99,7 @@ QString refusalMessage(const QString &path, ProjectFile file, const FileRefusal 
         return QString("The project cannot be opened: the file %1 is not a regular file").arg(shown);
     case FileRefusal::TooLarge:
         return QString("The project cannot be opened: the file %1 is larger than %2, the most that %3")
-            .arg(shown, megabytesText(largestSizeOf(file)),
+            .arg(shown, sizeText(largestSizeOf(file)),
                  file == ProjectFile::Main ? "its one record takes" : "a project file may hold");
     case FileRefusal::Missing:
     case FileRefusal::Unreadable:

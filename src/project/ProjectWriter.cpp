@@ -1,7 +1,7 @@
 #include "project/ProjectWriter.h"
 
 #include "common/FileText.h"
-#include "common/RegularFile.h"
+#include "common/NumberText.h"
 #include "project/ElementFiles.h"
 #include "project/FileBatch.h"
 #include "project/RecordText.h"
@@ -76,7 +76,7 @@ std::optional<QString> checkSizes(const ProjectTexts &texts, const FieldList &fi
         if (textOf(texts, file).size() > largestSizeOf(file)) {
             return QString("The project cannot be saved: its %1 would take more than %2, the most one of its "
                            "files may hold")
-                .arg(contents[static_cast<size_t>(file)], megabytesText(largestSizeOf(file)));
+                .arg(contents[static_cast<size_t>(file)], sizeText(largestSizeOf(file)));
         }
     }
     return std::nullopt;
