@@ -62,11 +62,13 @@ ReadResult<QStringList> loadexcel(Project &project, const ReadProgress &progress
 ReadResult<CutCount> loadrows(Project &project, const QString &sheet, const ReadProgress &progress)
 {
     const ReadResult<WorkbookReader> reader = openWorkbook(project, progress);
-    ReadResult<SheetRecords> records = reader ? reader.value->readSheet(sheet, SheetPart::Records)
-                                              : ReadResult<SheetRecords>::failure(reader.error);
+    if (!reader) {
+        project.records().setTable(RecordTable());
+        return ReadResult<CutCount>::failure(reader.error);
+    }
+    ReadResult<SheetRecords> records = reader.value->readSheet(sheet, SheetPart::Records);
     if (!records) {
-        ReadResult<SheetRecords> header = reader ? reader.value->readSheet(sheet, SheetPart::Header)
-                                                 : ReadResult<SheetRecords>::failure(reader.error);
+        ReadResult<SheetRecords> header = reader.value->readSheet(sheet, SheetPart::Header);
         project.records().setTable(header ? std::move(header.value->table) : RecordTable());
         return ReadResult<CutCount>::failure(records.error);
     }
