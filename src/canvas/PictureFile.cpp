@@ -3,16 +3,19 @@
 #include "common/NumberText.h"
 #include "common/RegularFile.h"
 
-#include <QBuffer>
 #include <QImageReader>
 
 namespace {
 
-// A picture file is read whole before it is decoded.
+// A file beyond this holds no picture that fits the bound below.
 constexpr qint64 largestPictureFile = qint64(256) << 20;
-// 256 MB once decoded at four bytes a pixel, as much as Qt's readers allocate for one picture;
-// a whole A4 sheet at 600 dpi takes half of it.
+// A picture may have as many pixels as an A4 sheet at 600 dpi, and more: 256 MB once decoded at
+// four bytes a pixel, twice that for the rare picture of 16 bits a channel.
 constexpr qint64 largestSide = 8192;
+// Qt's readers refuse to allocate more than their own limit for one picture, 128 MB unless told.
+// Every picture within the bound above is let through, at the widest pixel they decode to.
+constexpr qint64 widestPixelBytes = 8;
+constexpr int decodeLimitMegabytes = int(largestSide * largestSide * widestPixelBytes >> 20);
 
 QString faultOf(const FileRefusal &refusal)
 {
@@ -34,15 +37,29 @@ bool hasTooManyPixels(QSize size)
     return size.isValid() && qint64(size.width()) * size.height() > largestSide * largestSide;
 }
 
+// Qt's words for a picture that it cannot decode say no more than which of these it is.
+QString decodeFault(const QImageReader &reader, const QByteArray &format)
+{
+    if (reader.error() == QImageReader::UnsupportedFormatError)
+        return "not a picture";
+    return QString("its %1 picture is damaged or incomplete").arg(QString::fromLatin1(format).toUpper());
+}
+
 } // namespace
 
+// Decoded from the file itself, which is read only as far as the decoder needs.
 std::variant<QImage, PictureFault> pictureFromFile(const QString &path)
 {
-    std::variant<QByteArray, FileRefusal> bytes = readRegularFile(path, largestPictureFile);
-    if (const auto *refusal = std::get_if<FileRefusal>(&bytes))
+    std::variant<std::unique_ptr<QFile>, FileRefusal> file = openRegularFile(path, largestPictureFile);
+    if (const auto *refusal = std::get_if<FileRefusal>(&file))
         return PictureFault{refusal->kind == FileRefusal::Missing, faultOf(*refusal)};
-    QBuffer buffer(&std::get<QByteArray>(bytes));
-    QImageReader reader(&buffer);
+    QFile &opened = *std::get<std::unique_ptr<QFile>>(file);
+    // A file that fails to be read is told apart from one that holds no picture, which is all that
+    // its reader would see in it.
+    if (opened.peek(1).isEmpty() && opened.error() != QFileDevice::NoError)
+        return PictureFault{false, "it cannot be read: " + opened.errorString()};
+    QImageReader::setAllocationLimit(decodeLimitMegabytes);
+    QImageReader reader(&opened);
     reader.setAutoTransform(true);
     if (hasTooManyPixels(reader.size())) {
         return PictureFault{false, QString("%1 × %2 pixels, more than the %3 × %3 that a picture may have")
@@ -50,9 +67,10 @@ std::variant<QImage, PictureFault> pictureFromFile(const QString &path)
                                        .arg(reader.size().height())
                                        .arg(largestSide)};
     }
+    const QByteArray format = reader.format(); // forgotten by a failed read
     QImage picture;
     if (!reader.read(&picture))
-        return PictureFault{false, "not a picture"};
+        return PictureFault{false, decodeFault(reader, format)};
     return picture;
 }
 

@@ -1,7 +1,5 @@
 #include "common/RegularFile.h"
 
-#include <QFile>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,7 +53,7 @@ std::variant<QByteArray, FileRefusal> readAll(int descriptor, qint64 expected, q
 
 // Tested before it is opened, so that opening a FIFO or a device has no effect; opened without
 // waiting, and tested again, in case the file was replaced in between.
-std::variant<QByteArray, FileRefusal> readRegularFile(const QString &path, qint64 largest)
+std::variant<std::unique_ptr<QFile>, FileRefusal> openRegularFile(const QString &path, qint64 largest)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat status {
@@ -67,13 +65,27 @@ std::variant<QByteArray, FileRefusal> readRegularFile(const QString &path, qint6
     const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return refusalOf(errno);
-    std::variant<QByteArray, FileRefusal> read = FileRefusal{FileRefusal::Unreadable};
+    std::optional<FileRefusal> refusal;
     if (::fstat(descriptor, &status) != 0)
-        read = refusalOf(errno);
-    else if (const std::optional<FileRefusal> refusal = checkStatus(status, largest))
-        read = *refusal;
+        refusal = refusalOf(errno);
     else
-        read = readAll(descriptor, status.st_size, largest);
-    ::close(descriptor);
-    return read;
+        refusal = checkStatus(status, largest);
+    auto file = std::make_unique<QFile>(path);
+    if (!refusal && !file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        refusal = FileRefusal{FileRefusal::Unreadable, file->errorString()};
+    if (refusal) {
+        if (!file->isOpen())
+            ::close(descriptor);
+        return *refusal;
+    }
+    return file;
+}
+
+std::variant<QByteArray, FileRefusal> readRegularFile(const QString &path, qint64 largest)
+{
+    std::variant<std::unique_ptr<QFile>, FileRefusal> opened = openRegularFile(path, largest);
+    if (const auto *refusal = std::get_if<FileRefusal>(&opened))
+        return *refusal;
+    const QFile &file = *std::get<std::unique_ptr<QFile>>(opened);
+    return readAll(file.handle(), file.size(), largest);
 }

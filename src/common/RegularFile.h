@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
+#include <memory>
 #include <variant>
 
 // Why a file was not read.
@@ -13,7 +15,11 @@ struct FileRefusal {
     QString reason = {}; // the system's words, for a file that is missing or cannot be read
 };
 
-// The bytes of a regular file of at most `largest` bytes. A FIFO, a device or a directory is
-// refused without being read or waited on, and no more than `largest` bytes are ever read, even
-// from a file whose size says less than it holds.
+// A regular file of at most `largest` bytes, open for reading. A FIFO, a device or a directory is
+// refused without being read or waited on. A link that leads nowhere is missing; a loop of links
+// is refused with the system's reason.
+std::variant<std::unique_ptr<QFile>, FileRefusal> openRegularFile(const QString &path, qint64 largest);
+
+// The bytes of such a file. No more than `largest` bytes are ever read, even from a file whose
+// size says less than it holds.
 std::variant<QByteArray, FileRefusal> readRegularFile(const QString &path, qint64 largest);

@@ -634,10 +634,17 @@ private slots:
             return;
         }
         QCOMPARE(opened.failure, std::nullopt);
+        const QImage &picture =
+            std::get<ImageRecord>(*project.design().find({ElementKind::Image, 1})).picture;
+        if (hostile.picture.isValid()) {
+            QCOMPARE(opened.picturesNotice, std::nullopt);
+            QCOMPARE(picture.size(), hostile.picture);
+            return;
+        }
         QVERIFY2(shown.startsWith("The project was opened, but these files cannot be read as pictures; their "
                                   "images are shown without them:\n"),
                  qPrintable(shown));
-        QVERIFY(std::get<ImageRecord>(*project.design().find({ElementKind::Image, 1})).picture.isNull());
+        QVERIFY(picture.isNull());
     }
 
     // Both kinds of picture fault in one notice.

@@ -36,6 +36,8 @@ void verifyOpened(RunningDesigner &app, const HostileProject &hostile, const QSt
         QVERIFY2(QDir::fromNativeSeparators(messages[0]).contains(hostile.message), qPrintable(messages[0]));
         QVERIFY(recordOf<ImageRecord>(app.design).picture.isNull());
     }
+    if (hostile.picture.isValid())
+        QCOMPARE(recordOf<ImageRecord>(app.design).picture.size(), hostile.picture);
     QCOMPARE(app.tabStrip.tabText(0), "Etiqueta");
     QCOMPARE(int(app.design.elements().size()), hostile.elements);
     QCOMPARE(gridOf(app), "|Código|Text(3)|Descripción");

@@ -80,16 +80,29 @@ QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
     return length + type + data + crc;
 }
 
-// A grey picture of one bit a pixel whose header gives its size; the data of its first row only.
-QByteArray pngOfSize(quint32 width, quint32 height)
+// A picture whose header gives its size and kind of pixel, in black; the data of its first `rows`
+// rows only.
+QByteArray pngOf(quint32 width, quint32 height, quint8 bitDepth, quint8 colourType, quint32 rows)
 {
     QByteArray header(13, 0);
     qToBigEndian(width, header.data());
     qToBigEndian(height, header.data() + 4);
-    header[8] = 1;
-    const QByteArray row(1 + int(width + 7) / 8, 0);
+    header[8] = char(bitDepth);
+    header[9] = char(colourType);
+    const int channels = colourType == 2 ? 3 : 1;
+    const QByteArray row(1 + int((qint64(width) * channels * bitDepth + 7) / 8), 0);
+    QByteArray data;
+    data.reserve(qsizetype(row.size()) * rows);
+    for (quint32 each = 0; each < rows; ++each)
+        data += row;
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
-           pngChunk("IDAT", qCompress(row).mid(4)) + pngChunk("IEND", {});
+           pngChunk("IDAT", qCompress(data).mid(4)) + pngChunk("IEND", {});
+}
+
+// Grey, one bit a pixel, and its first row alone.
+QByteArray pngOfSize(quint32 width, quint32 height)
+{
+    return pngOf(width, height, 1, 0, 1);
 }
 
 // The image file names one picture, at a path that the case makes.
@@ -105,7 +118,7 @@ HostileProject pictureCase(const QString &name, const QString &fileName,
                                                         QFile::encodeName(path) +
                                                         "\",\"1\",\"Image(1)\"\r\n");
     };
-    return {name, spoil, fileName + " (" + why + ")", true, fixtureElements};
+    return {name, spoil, why.isEmpty() ? QString() : fileName + " (" + why + ")", true, fixtureElements};
 }
 
 std::vector<HostileProject> fileCases()
@@ -160,6 +173,12 @@ std::vector<HostileProject> fileCases()
     };
 }
 
+HostileProject withPicture(HostileProject opened, QSize picture)
+{
+    opened.picture = picture;
+    return opened;
+}
+
 std::vector<HostileProject> pictureCases()
 {
     return {
@@ -176,6 +195,17 @@ std::vector<HostileProject> pictureCases()
             "picture of 60000 × 60000 pixels", "huge.png",
             [](const QString &path) { writeFile(path, pngOfSize(60000, 60000)); },
             "60000 × 60000 pixels, more than the 8192 × 8192 that a picture may have"),
+        pictureCase(
+            "picture damaged after its header", "cut.png",
+            [](const QString &path) { writeFile(path, pngOf(400, 300, 8, 2, 10)); },
+            "its PNG picture is damaged or incomplete"),
+        withPicture(pictureCase("picture of an A4 page at 600 dpi", "page.png",
+                                [](const QString &path) { writeFile(path, pngOf(4960, 7016, 8, 2, 7016)); },
+                                {}),
+                    {4960, 7016}),
+        pictureCase(
+            "text of 255 MB for a picture", "long.png",
+            [](const QString &path) { writeFile(path, "a text\n", 255 * megabyte); }, "not a picture"),
         pictureCase(
             "text for a picture", "notes.png", [](const QString &path) { writeFile(path, "a text\n"); },
             "not a picture"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -15,6 +16,7 @@ struct HostileProject {
     bool opens =
         false;        // the project opens, and the message, when there is one, is its notice of the pictures
     int elements = 0; // what the design then holds
+    QSize picture = {}; // the size of the picture that its image then shows, if it shows one
 };
 
 inline const QString hostileFileName = "Etiqueta.bar";
