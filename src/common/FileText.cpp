@@ -73,11 +73,11 @@ bool isAscii(const QByteArray &bytes)
 
 } // namespace
 
-// A 1252 text whose bytes also happen to be valid UTF-8 would be read back as other characters:
-// that one goes out as UTF-8 too.
+// A 1252 text whose bytes also happen to be valid UTF-8 would be read back as other characters,
+// and one whose bytes start as UTF-16 would not be read at all: those go out as UTF-8 too.
 QByteArray encodeFileText(const QString &text)
 {
-    if (const std::optional<QByteArray> bytes = windows1252(text)) {
+    if (const std::optional<QByteArray> bytes = windows1252(text); bytes && !isWideText(*bytes)) {
         if (isAscii(*bytes) || (!bytes->startsWith(byteOrderMark) && !fromUtf8(*bytes)))
             return *bytes;
     }
@@ -91,4 +91,9 @@ QString decodeFileText(const QByteArray &bytes)
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
     return fromUtf8(bytes).value_or(fromWindows1252(bytes));
+}
+
+bool isWideText(const QByteArray &bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.left(2).contains('\0');
 }

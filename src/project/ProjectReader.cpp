@@ -17,11 +17,22 @@ namespace {
 
 using Fault = std::optional<ProjectFault>;
 
+// Its fields would read as garbage split at every byte that looks like a separator.
+std::variant<QString, ProjectFault> fileText(const ProjectTexts &texts, ProjectFile file)
+{
+    if (isWideText(textOf(texts, file)))
+        return ProjectFault{file, 0, "it is not text in UTF-8 or Windows-1252"};
+    return decodeFileText(textOf(texts, file));
+}
+
 // The records of one file, or where they break or go beyond the limits.
 std::variant<QList<ReadRecord>, ProjectFault> recordsOf(const ProjectTexts &texts, ProjectFile file,
                                                         const RecordLimits &limits)
 {
-    ReadRecords read = readRecords(decodeFileText(textOf(texts, file)), limits);
+    std::variant<QString, ProjectFault> text = fileText(texts, file);
+    if (auto *fault = std::get_if<ProjectFault>(&text))
+        return *fault;
+    ReadRecords read = readRecords(std::get<QString>(text), limits);
     if (read.fault)
         return ProjectFault{file, read.fault->line, read.fault->what};
     return read.records;
@@ -75,9 +86,12 @@ Fault nameFault(qsizetype line, qsizetype length)
     return std::nullopt;
 }
 
-Fault readFieldNames(const QByteArray &bytes, FieldList &names)
+Fault readFieldNames(const ProjectTexts &texts, FieldList &names)
 {
-    QString text = decodeFileText(bytes);
+    std::variant<QString, ProjectFault> read = fileText(texts, ProjectFile::FieldList);
+    if (auto *fault = std::get_if<ProjectFault>(&read))
+        return *fault;
+    QString &text = std::get<QString>(read);
     text.replace("\r\n", "\n");
     if (text.endsWith('\n'))
         text.chop(1);
@@ -160,7 +174,7 @@ std::variant<ProjectContent, ProjectFault> parseProject(const ProjectTexts &text
             fault = readKind(texts, kind, content);
     }
     if (!fault)
-        fault = readFieldNames(textOf(texts, ProjectFile::FieldList), content.fieldNames);
+        fault = readFieldNames(texts, content.fieldNames);
     if (fault)
         return *fault;
     return content;

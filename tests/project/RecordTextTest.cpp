@@ -21,6 +21,10 @@ private slots:
         QTest::newRow("beyond 1252") << "Ω" << QByteArray("\xEF\xBB\xBF\xCE\xA9");
         // In 1252 these would be the bytes of "é" in UTF-8, and read back as that.
         QTest::newRow("1252 that reads as UTF-8") << "Ã©" << QByteArray("\xEF\xBB\xBF\xC3\x83\xC2\xA9");
+        // In 1252 these would start as UTF-16 does, and not be read at all.
+        QTest::newRow("1252 that starts as UTF-16")
+            << "ÿþName" << QByteArray("\xEF\xBB\xBF\xC3\xBF\xC3\xBEName");
+        QTest::newRow("starts with NUL") << QString(QChar(0)) + "A" << QByteArray("\xEF\xBB\xBF\0A", 5);
         // Only the first mark is the file's; the one after it belongs to the text.
         QTest::newRow("starts with a zero-width space") << QChar(0xFEFF) + QString("A")
                                                         << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"

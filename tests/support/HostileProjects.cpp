@@ -140,6 +140,17 @@ std::vector<HostileProject> fileCases()
         {"link to /dev/zero",
          [](const QString &root) { makeLink("/dev/zero", pathOf(root, ProjectFile::Text)); },
          "005/Etiqueta.bar" + notRegular},
+        {"link loop for a companion file",
+         [](const QString &root) {
+             makeLink(pathOf(root, ProjectFile::Image) + ".loop", pathOf(root, ProjectFile::Image));
+             makeLink(pathOf(root, ProjectFile::Image), pathOf(root, ProjectFile::Image) + ".loop");
+         },
+         "001/Etiqueta.bar cannot be read (Too many levels of symbolic links)"},
+        {"link loop for the main file",
+         [](const QString &root) {
+             makeLink(pathOf(root, ProjectFile::Main), pathOf(root, ProjectFile::Main));
+         },
+         "project/Etiqueta.bar cannot be read (Too many levels of symbolic links)"},
         {"folder for the main file",
          [](const QString &root) {
              QFile::remove(pathOf(root, ProjectFile::Main));
@@ -148,6 +159,14 @@ std::vector<HostileProject> fileCases()
          "project/Etiqueta.bar" + notRegular},
         {"main file of 200 MB", spoilWith(ProjectFile::Main, mainRecord, 200 * megabyte),
          "project/Etiqueta.bar is larger than 1 MB, the most that its one record takes"},
+        {"main file in UTF-16",
+         spoilWith(ProjectFile::Main,
+                   "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(QString(mainRecord).utf16()),
+                                           mainRecord.size() * 2)),
+         "project/Etiqueta.bar: it is not text in UTF-8 or Windows-1252"},
+        {"field list in UTF-16 without its mark",
+         spoilWith(ProjectFile::FieldList, QByteArray("C\0o\0d\0e\0\r\0\n\0", 12)),
+         "004/Etiqueta.bar: it is not text in UTF-8 or Windows-1252"},
         {"main file of two records", spoilWith(ProjectFile::Main, mainRecord + mainRecord),
          "project/Etiqueta.bar, line 2: the file holds more than one record"},
         {"record of 10 million fields",
