@@ -9,11 +9,6 @@ FieldWriter &FieldWriter::length(double twips)
     return text(singleText(toSingle(twips)));
 }
 
-FieldWriter &FieldWriter::decimal(double value)
-{
-    return text(numberText(value));
-}
-
 FieldWriter &FieldWriter::whole(int value)
 {
     return text(QString::number(value));

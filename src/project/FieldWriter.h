@@ -9,7 +9,6 @@ class FieldWriter
 {
 public:
     FieldWriter &length(double twips);
-    FieldWriter &decimal(double value); // up to 15 digits
     FieldWriter &whole(int value);
     FieldWriter &color(Color color) { return whole(color); }
     FieldWriter &fontSize(double points);

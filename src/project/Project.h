@@ -76,7 +76,6 @@ public:
     double scaleFactorHeight() const { return m_scaleFactorHeight; }
     void setScaleFactors(double widthFactor, double heightFactor);
     void setScaleReference(QSizeF twips);
-    bool hasScaleReference() const { return m_scaleReference.has_value(); }
 
     // The canvas's factors when a catalogue sheet was last applied; their reciprocals after the way back.
     const QString &savedScaleWidth() const { return m_savedScaleWidth; }

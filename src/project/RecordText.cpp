@@ -14,7 +14,6 @@ public:
     RecordScanner(const QString &text, const RecordLimits &limits) : m_text(text), m_limits(limits) {}
 
     bool atEnd() const { return m_at >= m_text.size(); }
-    int line() const { return m_line; }
     const std::optional<RecordFault> &fault() const { return m_fault; }
 
     // Skips empty lines first.
