@@ -81,6 +81,7 @@ private slots:
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFileName("/nonexistent/folder/sheets.pdf");
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         QCOMPARE(printSheets(printer, composed("01278", 10)),
                  "The file /nonexistent/folder/sheets.pdf could not be written");
     }

@@ -174,6 +174,7 @@ private slots:
         QCOMPARE(dialogs.takeMessages(), QStringList());
 
         dialogs.printFile = "/nonexistent/folder/sheets.pdf";
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         preview.print();
         QCOMPARE(dialogs.takeMessages(),
                  QStringList{"The file /nonexistent/folder/sheets.pdf could not be written"});
