@@ -15,14 +15,34 @@ QPixmap programPicture(const QString &fileName, const QString &folder)
     return QPixmap(QString(":/%1/%2").arg(folder, fileName));
 }
 
+namespace {
+
+// Grey, as a disabled control's text is.
+const QColor disabledText(140, 140, 140);
+const QColor windowGrey(240, 240, 240);
+
+bool isTextRole(QPalette::ColorRole role)
+{
+    return role == QPalette::Text || role == QPalette::WindowText || role == QPalette::ButtonText;
+}
+
+// Halfway to the grey of a window, so that a face of any colour no longer looks like one to press.
+QColor faded(const QColor &color)
+{
+    return QColor((color.red() + windowGrey.red()) / 2, (color.green() + windowGrey.green()) / 2,
+                  (color.blue() + windowGrey.blue()) / 2);
+}
+
+} // namespace
+
+// Disabled text stays grey, and a disabled button's face fades.
 void setColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Active, role, color);
     palette.setColor(QPalette::Inactive, role, color);
-    // Disabled text stays grey.
-    if (role != QPalette::Text && role != QPalette::WindowText)
-        palette.setColor(QPalette::Disabled, role, color);
+    if (!isTextRole(role))
+        palette.setColor(QPalette::Disabled, role, role == QPalette::Button ? faded(color) : color);
     widget->setPalette(palette);
 }
 
@@ -35,11 +55,11 @@ void setBackColor(QWidget *widget, Color color)
 
 QPalette lightPalette()
 {
-    QPalette palette(QColor(240, 240, 240));
+    QPalette palette(windowGrey);
     palette.setColor(QPalette::Highlight, QColor(0, 120, 215));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, QColor(140, 140, 140));
+        palette.setColor(QPalette::Disabled, role, disabledText);
     return palette;
 }
 

@@ -23,9 +23,16 @@ QString common(const QList<Color> &colors)
     return texts.join(' ');
 }
 
+// The colour that the theme gives the role, whether or not the widget is enabled.
 Color colorOf(const QWidget *widget, QPalette::ColorRole role)
 {
-    return fromQColor(widget->palette().color(role));
+    return fromQColor(widget->palette().color(QPalette::Active, role));
+}
+
+// Beside the icon or the caption, where only the face shows.
+QColor faceOf(QWidget *button)
+{
+    return button->grab().toImage().pixelColor(3, button->height() / 2);
 }
 
 Color background(const QWidget *widget)
@@ -85,7 +92,7 @@ QToolButton *themeButton(const pageBackstageInfo &page, int number)
 // The designer with its backstage view open on the "Label Color" page, maximized on the screen if
 // one is named.
 struct OpenBackstage : RunningDesigner {
-    explicit OpenBackstage(const QString &screen = {})
+    explicit OpenBackstage(const QString &screen = {}, Start start = WithNewProject) : RunningDesigner(start)
     {
         if (!screen.isEmpty())
             maximizeOn(screenNamed(screen));
@@ -187,6 +194,39 @@ private slots:
         app.click(p.ImagePreview);
         QVERIFY(app.view.isHidden());
         QCOMPARE(designerColors(app), designer);
+    }
+
+    void letsNoDisabledButtonLookEnabled_data()
+    {
+        QTest::addColumn<int>("button");
+        for (int button = 1; button <= 6; ++button)
+            QTest::newRow(qPrintable(pageThemes[button - 1].preview)) << button;
+    }
+    // Before the first New or Open, the datasheet button and the data panel's workbook buttons are
+    // disabled: a face of a colour fades, a grey one stays as it is, and the datasheet button's
+    // caption greys too.
+    void letsNoDisabledButtonLookEnabled()
+    {
+        QFETCH(int, button);
+        OpenBackstage app({}, RunningDesigner::WithoutProject);
+        app.click(themeButton(app.page, button));
+        QList<QToolButton *> buttons = app.data.Frame2->findChildren<QToolButton *>();
+        buttons << app.catalogue.PushButton1;
+        buttons.removeIf([](const QToolButton *each) { return each->isEnabled(); });
+        QCOMPARE_GE(buttons.size(), 2);
+        QVERIFY(buttons.contains(app.catalogue.PushButton1));
+        QList<QColor> faces;
+        for (QToolButton *each : buttons)
+            faces << faceOf(each);
+        const QImage datasheet = app.catalogue.PushButton1->grab().toImage();
+        app.catalogue.setFramesEnabled(true);
+        app.data.setEnabledButtons(~0);
+        for (qsizetype each = 0; each < buttons.size(); ++each) {
+            const int colour = faceOf(buttons[each]).hsvSaturation();
+            QVERIFY2(faces[each].hsvSaturation() < colour || colour == 0,
+                     qPrintable(buttons[each]->objectName()));
+        }
+        QVERIFY(app.catalogue.PushButton1->grab().toImage() != datasheet);
     }
 
     // Each preview is the designer in its theme's canvas, panel and handle colours, unscaled.
