@@ -8,12 +8,29 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
 namespace {
 
 constexpr int worksheetCount = 3;
+
+// A temporary file lies hidden beside its target and is named after it: a dot, the target's name,
+// ".writing." and what QTemporaryFile puts in place of its placeholder, six ASCII letters. Six
+// letters alone could be a user's name for a copy, such as ".Plan.xlsx.backup".
+constexpr qsizetype uniqueLength = 6;
+const QString temporaryMark = ".writing.";
+
+QString temporaryName(const QString &target, const QString &unique)
+{
+    return '.' + target + temporaryMark + unique;
+}
+
+bool isAsciiLetter(QChar character)
+{
+    return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
+}
 
 QString cannotWrite(const QString &path, const QString &reason)
 {
@@ -66,7 +83,8 @@ std::optional<QString> writeWorkbook(const QString &path, const FieldList &field
 std::optional<QString> writeWorkbookFile(const QString &path, const FieldList &fieldNames)
 {
     const QFileInfo target(path);
-    QTemporaryFile temporary(target.dir().filePath('.' + target.fileName() + ".XXXXXX"));
+    QTemporaryFile temporary(
+        target.dir().filePath(temporaryName(target.fileName(), QString(uniqueLength, 'X'))));
     if (!temporary.open())
         return cannotWrite(path, temporary.errorString());
     temporary.close();
@@ -80,4 +98,14 @@ std::optional<QString> writeWorkbookFile(const QString &path, const FieldList &f
         return cannotWrite(path, QString::fromStdString(error.message()));
     temporary.setAutoRemove(false);
     return std::nullopt;
+}
+
+std::optional<QString> workbookTemporaryTarget(const QString &name)
+{
+    const QString unique = name.right(uniqueLength);
+    const QString target = name.mid(1, name.size() - uniqueLength - temporaryMark.size() - 1);
+    if (target.isEmpty() || !std::ranges::all_of(unique, isAsciiLetter) ||
+        temporaryName(target, unique) != name)
+        return std::nullopt;
+    return target;
 }

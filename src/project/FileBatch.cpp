@@ -1,6 +1,7 @@
 #include "project/FileBatch.h"
 
 #include "common/FilePermissions.h"
+#include "common/FileRemoval.h"
 #include "common/RegularFile.h"
 
 #include <QDir>
@@ -19,15 +20,17 @@ namespace {
 constexpr qint64 largestRecord = 64 << 10;
 constexpr const char *committed = "commit";
 constexpr const char *undoing = "undo";
+const QString newSuffix = ".new";
+const QString oldSuffix = ".old";
 
 QString newPath(const QString &path)
 {
-    return path + ".new";
+    return path + newSuffix;
 }
 
 QString oldPath(const QString &path)
 {
-    return path + ".old";
+    return path + oldSuffix;
 }
 
 std::filesystem::path nativePath(const QString &path)
@@ -40,6 +43,13 @@ bool present(const QString &path)
 {
     std::error_code error;
     return std::filesystem::exists(std::filesystem::symlink_status(nativePath(path), error));
+}
+
+// Itself, not through a link.
+bool isRegular(const QString &path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(nativePath(path), error));
 }
 
 std::optional<QString> renameFile(const QString &from, const QString &to)
@@ -314,5 +324,31 @@ std::optional<QString> FileBatch::finishInterrupted(const QString &recordPath, c
         return undone->partly ? std::optional(undone->what) : std::nullopt;
     }
     batch.finish();
+    return std::nullopt;
+}
+
+void FileBatch::removeLeftovers(const QString &recordPath, const QStringList &paths)
+{
+    if (recordPath.isEmpty() || present(recordPath))
+        return;
+    removeRegularFile(newPath(recordPath));
+    for (const QString &path : paths) {
+        removeRegularFile(newPath(path));
+        if (isRegular(path))
+            removeRegularFile(oldPath(path));
+    }
+}
+
+QString FileBatch::newPathOf(const QString &path)
+{
+    return newPath(path);
+}
+
+std::optional<QString> FileBatch::leftBeside(const QString &name)
+{
+    for (const QString &suffix : {newSuffix, oldSuffix}) {
+        if (name.size() > suffix.size() && name.endsWith(suffix))
+            return name.chopped(suffix.size());
+    }
     return std::nullopt;
 }

@@ -40,6 +40,18 @@ public:
     // touched, whatever the record names. Gives the message that says what failed.
     static std::optional<QString> finishInterrupted(const QString &recordPath, const QStringList &paths);
 
+    // Removes what batches of the files at `paths` left beside them once no record lies at
+    // `recordPath`: each file's ".new", its ".old" where the file itself stands, and the record's own
+    // ".new". An ".old" whose file is missing is the only copy of that file, and stays. Only regular
+    // files go: a batch writes nothing else.
+    static void removeLeftovers(const QString &recordPath, const QStringList &paths);
+
+    // Where a batch writes the file at `path` before it moves it there.
+    static QString newPathOf(const QString &path);
+    // The name of the file that a batch left the file named `name` beside, when `name` is that
+    // file's ".new" or ".old".
+    static std::optional<QString> leftBeside(const QString &name);
+
     struct Member {
         QString path;
         bool existed = false; // a file stood there before the moves

@@ -49,7 +49,7 @@ std::variant<PickedProject, QString> pickedProject(const QString &path)
 {
     QFileInfo picked(path);
     QString fileName = picked.fileName();
-    if (!fileName.endsWith(extension, Qt::CaseInsensitive))
+    if (!isProjectFileName(fileName))
         fileName += extension;
     if (projectNameOf(fileName).trimmed().isEmpty())
         return QString("A project needs a name: type one before \".bar\"");

@@ -4,6 +4,13 @@
 
 #include <QDir>
 
+namespace {
+
+const QString projectExtension = ".bar";
+const QString workbookExtension = ".xlsx";
+
+} // namespace
+
 ProjectFile fileOf(ElementKind kind)
 {
     return static_cast<ProjectFile>(static_cast<int>(kind));
@@ -31,10 +38,26 @@ std::array<QString, projectFiles.size()> projectPaths(const ProjectState &state)
 
 QString projectNameOf(const QString &fileName)
 {
-    return fileName.section(".bar", 0, 0, QString::SectionCaseInsensitiveSeps);
+    return fileName.section(projectExtension, 0, 0, QString::SectionCaseInsensitiveSeps);
+}
+
+bool isProjectFileName(const QString &fileName)
+{
+    return fileName.endsWith(projectExtension, Qt::CaseInsensitive);
 }
 
 QString workbookPath(const QString &root, const QString &projectName)
 {
-    return QDir(root).filePath("Excel/" + projectName + ".xlsx");
+    return QDir(root).filePath("Excel/" + projectName + workbookExtension);
+}
+
+// A name that holds ".bar" is no project's: the project's name ends before it.
+std::optional<QString> projectFileNameOf(const QString &workbookName)
+{
+    if (!workbookName.endsWith(workbookExtension))
+        return std::nullopt;
+    const QString name = workbookName.chopped(workbookExtension.size());
+    if (name.isEmpty() || projectNameOf(name + projectExtension) != name)
+        return std::nullopt;
+    return name + projectExtension;
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <array>
+#include <optional>
 
 // The seven files of a project, in the order in which a save writes them. They all carry the
 // project's file name; the main file lies in the project folder or where it was opened from, each
@@ -49,5 +50,12 @@ std::array<QString, projectFiles.size()> projectPaths(const ProjectState &state)
 // The name of a project is its file name up to ".bar", in any case.
 QString projectNameOf(const QString &fileName);
 
+// Whether a file may be one of a project's: its name ends in ".bar", in any case.
+bool isProjectFileName(const QString &fileName);
+
 // The project's workbook, named after the project.
 QString workbookPath(const QString &root, const QString &projectName);
+
+// A file name of the project whose workbook is named `workbookName`, if it is a project's: the
+// project's name followed by ".bar".
+std::optional<QString> projectFileNameOf(const QString &workbookName);

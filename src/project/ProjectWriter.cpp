@@ -1,7 +1,9 @@
 #include "project/ProjectWriter.h"
 
+#include "common/FileRemoval.h"
 #include "common/FileText.h"
 #include "common/NumberText.h"
+#include "data/WorkbookWriter.h"
 #include "project/ElementFiles.h"
 #include "project/FileBatch.h"
 #include "project/RecordText.h"
@@ -10,6 +12,8 @@
 
 #include <QDir>
 #include <QHash>
+
+#include <set>
 
 namespace {
 
@@ -88,6 +92,99 @@ const QString recordSuffix = ".saving";
 QString saveRecordPath(const QString &root, const QString &fileName)
 {
     return QDir(projectFolder(root)).filePath(fileName + recordSuffix);
+}
+
+// Whether a save of the project under any of its file names is left to finish: they share its
+// workbook.
+bool saveLeft(const QString &root, const QString &projectName)
+{
+    const QStringList records = QDir(projectFolder(root))
+                                    .entryList({'*' + recordSuffix}, QDir::AllEntries | QDir::Hidden |
+                                                                         QDir::System | QDir::CaseSensitive);
+    return std::ranges::any_of(records, [&](const QString &record) {
+        return projectNameOf(record.chopped(recordSuffix.size())) == projectName;
+    });
+}
+
+// What writes of the workbook left in its folder, those of the data panel at its path and those
+// of a save beside it.
+void removeWorkbookTemporaries(const QString &workbook)
+{
+    const QFileInfo info(workbook);
+    const QStringList targets{info.fileName(), QFileInfo(FileBatch::newPathOf(workbook)).fileName()};
+    const QDir folder = info.dir();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden, QDir::NoSort)) {
+        if (targets.contains(workbookTemporaryTarget(name).value_or(QString())))
+            removeRegularFile(folder.filePath(name));
+    }
+}
+
+// Only once no save of the project is left to finish, so that nothing goes that one still needs.
+void removeLeftovers(const QString &root, const QString &fileName)
+{
+    const QString name = projectNameOf(fileName);
+    if (saveLeft(root, name))
+        return;
+    FileBatch::removeLeftovers(saveRecordPath(root, fileName), savedPaths(root, fileName));
+    removeWorkbookTemporaries(workbookPath(root, name));
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
+}
+
+// The file name of the project that a record, or what a save left, is named after in a project
+// folder.
+std::optional<QString> fileNameInProjectFolder(const QString &name)
+{
+    const std::optional<QString> beside = FileBatch::leftBeside(name);
+    QString fileName = beside.value_or(name);
+    const bool record = fileName.endsWith(recordSuffix);
+    if (record)
+        fileName.chop(recordSuffix.size());
+    if ((!beside && !record) || !isProjectFileName(fileName))
+        return std::nullopt;
+    return fileName;
+}
+
+// A file name of the project whose workbook a write left a file named `name` for in its folder.
+std::optional<QString> fileNameInWorkbookFolder(const QString &name)
+{
+    const std::optional<QString> target = workbookTemporaryTarget(name);
+    const std::optional<QString> beside = FileBatch::leftBeside(target.value_or(name));
+    if (!target && !beside)
+        return std::nullopt;
+    return projectFileNameOf(beside.value_or(*target));
+}
+
+// The file names of the projects that have a save to finish or leftovers in their folders.
+std::set<QString> fileNamesLeft(const QString &root)
+{
+    std::set<QString> fileNames;
+    for (ProjectFile file : projectFiles) {
+        for (const QString &name : filesIn(QFileInfo(companionPath(root, file, "any.bar")).path())) {
+            if (const std::optional<QString> fileName = fileNameInProjectFolder(name))
+                fileNames.insert(*fileName);
+        }
+    }
+    return fileNames;
+}
+
+// Each project once, by one of its file names: one whose leftovers lie only in the workbook folder
+// is found there by its name.
+std::set<QString> projectsLeft(const QString &root)
+{
+    std::set<QString> fileNames = fileNamesLeft(root);
+    std::set<QString> names;
+    for (const QString &fileName : fileNames)
+        names.insert(projectNameOf(fileName));
+    for (const QString &name : filesIn(QFileInfo(workbookPath(root, "any")).path())) {
+        const std::optional<QString> fileName = fileNameInWorkbookFolder(name);
+        if (fileName && names.insert(projectNameOf(*fileName)).second)
+            fileNames.insert(*fileName);
+    }
+    return fileNames;
 }
 
 std::optional<QString> addAll(FileBatch &batch, const std::array<QString, projectFiles.size()> &paths,
@@ -185,12 +282,15 @@ QStringList savedPaths(const QString &root, const QString &fileName)
 
 std::optional<QString> finishInterruptedSave(const QString &root, const QString &fileName)
 {
-    return FileBatch::finishInterrupted(saveRecordPath(root, fileName), savedPaths(root, fileName));
+    if (auto failure =
+            FileBatch::finishInterrupted(saveRecordPath(root, fileName), savedPaths(root, fileName)))
+        return failure;
+    removeLeftovers(root, fileName);
+    return std::nullopt;
 }
 
 void finishInterruptedSaves(const QString &root)
 {
-    for (const QString &record :
-         QDir(projectFolder(root)).entryList({'*' + recordSuffix}, QDir::Files | QDir::Hidden))
-        finishInterruptedSave(root, record.chopped(recordSuffix.size()));
+    for (const QString &fileName : projectsLeft(root))
+        finishInterruptedSave(root, fileName);
 }

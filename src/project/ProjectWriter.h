@@ -39,8 +39,10 @@ std::optional<QString> createEmptyProject(const QString &root, const QString &ma
 QStringList savedPaths(const QString &root, const QString &fileName);
 
 // Ends a save of the project that was cut short: makes the moves that it had begun, or undoes
-// them. Gives the message that says what failed.
+// them. Gives the message that says what failed. Then, once no save of the project is left to
+// finish, removes what writes of its files cut short left beside them: the files that a save
+// writes before it moves them, and those of the workbook's writer. Nothing else is touched.
 std::optional<QString> finishInterruptedSave(const QString &root, const QString &fileName);
 
-// The same for every project in the working folders.
+// The same for every project that has a save to finish or such leftovers in the working folders.
 void finishInterruptedSaves(const QString &root);

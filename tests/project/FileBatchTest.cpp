@@ -208,6 +208,50 @@ private slots:
         QVERIFY(!QFile::exists(outside));
     }
 
+    // Once no record remains, what batches left beside the old files goes, and nothing else: an ".old"
+    // whose file is missing is that file's only copy.
+    void removesOnlyWhatBatchesLeft_data()
+    {
+        QTest::addColumn<QString>("leftover");
+        QTest::addColumn<bool>("recorded");
+        QTest::addColumn<QString>("kind"); // "file", "link" (to a file outside) or "folder"
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a .new") << "a.new" << false << "file" << true;
+        QTest::newRow("the .new of a file that did not stand there") << "d.new" << false << "file" << true;
+        QTest::newRow("an .old beside its file") << "b.old" << false << "file" << true;
+        QTest::newRow("an .old whose file is missing") << "d.old" << false << "file" << false;
+        QTest::newRow("the record's .new") << "record.new" << false << "file" << true;
+        QTest::newRow("a .new while the record stands") << "a.new" << true << "file" << false;
+        QTest::newRow("an .old while the record stands") << "b.old" << true << "file" << false;
+        QTest::newRow("the .new of another file") << "e.new" << false << "file" << false;
+        QTest::newRow("a link named as a .new") << "a.new" << false << "link" << false;
+        QTest::newRow("a folder named as a .new") << "c.new" << false << "folder" << false;
+    }
+    void removesOnlyWhatBatchesLeft()
+    {
+        QFETCH(QString, leftover);
+        QFETCH(bool, recorded);
+        QFETCH(QString, kind);
+        QTemporaryDir folder, outside;
+        writeOld(folder.path());
+        const QString path = QDir(folder.path()).filePath(leftover);
+        const QString target = QDir(outside.path()).filePath("kept");
+        write(target, "kept");
+        if (kind == "link")
+            QVERIFY(QFile::link(target, path));
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(path + "/inside"));
+        else
+            write(path, "left");
+        if (recorded)
+            write(QDir(folder.path()).filePath("record"), "commit\n");
+        FileBatch::removeLeftovers(QDir(folder.path()).filePath("record"), pathsIn(folder.path()));
+        QFETCH(bool, removed);
+        QCOMPARE(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), !removed);
+        QCOMPARE(stateOf(folder.path()), "old");
+        QCOMPARE(read(target), "kept");
+    }
+
     void dropsWhatItWroteWhenNotCommitted()
     {
         QTemporaryDir folder;

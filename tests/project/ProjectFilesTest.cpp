@@ -174,6 +174,45 @@ QString openedMessage(Project &project, const QString &mainPath)
     return openProject(project, mainPath).failure.value_or(QString());
 }
 
+// A file, a link to `outside` or a folder with something in it.
+void place(const QString &path, const QString &kind, const QString &outside)
+{
+    if (kind == "link")
+        QVERIFY(QFile::link(outside, path));
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(path + "/inside"));
+    else
+        writeBytes(path, "left");
+}
+
+// What a start does, or an Open or a save of the fixture, whatever comes of it.
+void runAfterKill(const QString &trigger, const QString &root)
+{
+    Project project;
+    project.setWorkingRoot(root);
+    if (trigger == "start") {
+        finishInterruptedSaves(root);
+    } else if (trigger == "Open") {
+        openProject(project, hostileMainPath(root));
+    } else {
+        project.design().insert(ElementKind::Shape);
+        saveProject(project, {fixtureName}, writeTextWorkbook);
+    }
+}
+
+bool present(const QString &path)
+{
+    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
+}
+
+// The fingerprint without the entry at `path` and what it holds.
+QStringList without(QStringList fingerprint, const QString &path)
+{
+    fingerprint.removeIf(
+        [&](const QString &entry) { return entry.startsWith(path + ": ") || entry.startsWith(path + '/'); });
+    return fingerprint;
+}
+
 } // namespace
 
 class ProjectFilesTest : public QObject
@@ -768,6 +807,119 @@ private slots:
         QCOMPARE(QDir::fromNativeSeparators(*failure), "The project was not saved. The file " + lines +
                                                            " cannot be written: a folder stands there");
         QCOMPARE(folderFingerprint(working.root), files);
+    }
+
+    // What writes cut short left beside the files, of this project or of another: the next Open and
+    // the next save remove this project's, the next start those of every project, and none of them
+    // anything else. An ".old" whose file is missing is the only copy of that file.
+    void removesOnlyWhatWritesLeft_data()
+    {
+        QTest::addColumn<QString>("leftover"); // in the working root
+        QTest::addColumn<QString>("kind");     // "file", "link" (to a file outside) or "folder"
+        QTest::addColumn<QString>("missing");  // a file of the project that is gone, if any
+        QTest::addColumn<QStringList>("removedBy");
+        const QStringList all{"Open", "save", "start"};
+        const QStringList start{"start"};
+        const auto row = [](const char *name, const QString &leftover, const QStringList &removedBy,
+                            const QString &kind = "file", const QString &missing = {}) {
+            QTest::newRow(name) << leftover << kind << missing << removedBy;
+        };
+        row("a companion's .new", "project/005/Etiqueta.bar.new", all);
+        row("the main file's .new", "project/Etiqueta.bar.new", all);
+        row("the workbook's .new", "Excel/Etiqueta.xlsx.new", all);
+        row("the record's .new", "project/Etiqueta.bar.saving.new", all);
+        row("an .old beside its file", "project/002/Etiqueta.bar.old", all);
+        row("the workbook's .old beside it", "Excel/Etiqueta.xlsx.old", all);
+        row("a temporary of the data panel's workbook", "Excel/.Etiqueta.xlsx.writing.AbCdEf", all);
+        row("a temporary of a save's workbook", "Excel/.Etiqueta.xlsx.new.writing.QwErTz", all);
+        // A save writes the file afresh.
+        row("an .old whose file is missing", "project/002/Etiqueta.bar.old", {"save"}, "file",
+            "project/002/Etiqueta.bar");
+
+        row("another project's .new", "project/003/Other.bar.new", start);
+        row("another project's record's .new", "project/Other.BAR.saving.new", start);
+        row("a temporary of a project with no files", "Excel/.Other.xlsx.new.writing.AbCdEf", start);
+        row("the workbook's .new of a project with no files", "Excel/Other.xlsx.new", start);
+        row("a temporary of another project's workbook", "Excel/.etiqueta.xlsx.writing.AbCdEf", start);
+        row("another workbook's .old whose workbook is missing", "Excel/Other.xlsx.old", {});
+
+        row("a copy named with six letters after the workbook's name", "Excel/.Etiqueta.xlsx.backup", {});
+        row("a temporary's name with a digit", "Excel/.Etiqueta.xlsx.writing.AbC1Ef", {});
+        row("a temporary's name with a letter beyond ASCII", "Excel/.Etiqueta.xlsx.writing.AbCdÉf", {});
+        row("a temporary's name with five letters", "Excel/.Etiqueta.xlsx.writing.AbCdE", {});
+        row("a temporary's name with seven letters", "Excel/.Etiqueta.xlsx.writing.AbCdEfG", {});
+        row("a temporary's name not hidden", "Excel/Etiqueta.xlsx.writing.AbCdEf", {});
+        row("a temporary of an .old", "Excel/.Etiqueta.xlsx.old.writing.AbCdEf", {});
+        row("a user's .new among the projects", "project/notes.new", {});
+        row("a user's .new among the workbooks", "Excel/notes.new", {});
+        row("the .new of a file that is no project's", "project/004/Etiqueta.txt.new", {});
+        row("a .new outside the working folders", "Etiqueta.bar.new", {});
+        row("a link named as a temporary", "Excel/.Etiqueta.xlsx.writing.AbCdEf", {}, "link");
+        row("a folder named as a temporary", "Excel/.Etiqueta.xlsx.new.writing.AbCdEf", {}, "folder");
+        // A save stops at it.
+        row("a folder named as a .new", "project/005/Etiqueta.bar.new", {}, "folder");
+    }
+    void removesOnlyWhatWritesLeft()
+    {
+        QFETCH(QString, leftover);
+        QFETCH(QString, kind);
+        QFETCH(QString, missing);
+        QFETCH(QStringList, removedBy);
+        for (const QString trigger : {"Open", "save", "start"}) {
+            WorkingRoot working;
+            copyFixtureProject(working.root);
+            writeBytes(workbookPath(working.root, "Etiqueta"), "old workbook");
+            if (!missing.isEmpty())
+                QVERIFY(QFile::remove(working.root + '/' + missing));
+            const QString outside = working.documents.filePath("outside");
+            writeBytes(outside, "kept");
+            place(working.root + '/' + leftover, kind, outside);
+            const QStringList before = folderFingerprint(working.root);
+
+            runAfterKill(trigger, working.root);
+            const bool removed = removedBy.contains(trigger);
+            QVERIFY2(present(working.root + '/' + leftover) != removed, qPrintable(trigger));
+            if (trigger != "save")
+                QCOMPARE(folderFingerprint(working.root), removed ? without(before, leftover) : before);
+            QCOMPARE(bytesOf(outside), "kept");
+        }
+    }
+
+    // A save that cannot be finished, under this file name or under another that shares the
+    // workbook: Open and the start leave everything as it lies, what writes left too, for the next
+    // try.
+    void touchesNothingWhileASaveIsLeftToFinish_data()
+    {
+        QTest::addColumn<QString>("fileName"); // of the save left to finish
+        QTest::addColumn<QString>("trigger");
+        for (const char *trigger : {"Open", "start"}) {
+            QTest::addRow("this project's, at %s", trigger) << fixtureName << trigger;
+            QTest::addRow("the same workbook's under another case, at %s", trigger)
+                << "Etiqueta.BAR" << trigger;
+        }
+    }
+    void touchesNothingWhileASaveIsLeftToFinish()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, trigger);
+        WorkingRoot working;
+        copyFixtureProject(working.root);
+        writeBytes(workbookPath(working.root, "Etiqueta"), "old workbook");
+        // The old texts cannot be moved back: a folder stands in their place.
+        const QString texts = companionPath(working.root, ProjectFile::Text, fileName);
+        QFile::remove(texts);
+        writeBytes(texts + ".old", "old texts");
+        QVERIFY(QDir().mkpath(texts + "/inside"));
+        writeBytes(projectFolder(working.root) + '/' + fileName + ".saving",
+                   "undo\n1 005/" + fileName.toUtf8() + '\n');
+        for (const QString left :
+             {"project/Etiqueta.bar.new", "project/000/Etiqueta.bar.old", "Excel/Etiqueta.xlsx.new",
+              "Excel/.Etiqueta.xlsx.writing.AbCdEf", "Excel/.Etiqueta.xlsx.new.writing.AbCdEf"})
+            writeBytes(working.root + '/' + left, "left");
+        const QStringList before = folderFingerprint(working.root);
+
+        runAfterKill(trigger, working.root);
+        QCOMPARE(folderFingerprint(working.root), before);
     }
 
     // A save killed as it moved its files over the old ones, after the first three: the next Open,

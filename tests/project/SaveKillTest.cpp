@@ -1,9 +1,12 @@
+#include "data/WorkbookWriter.h"
 #include "project/ProjectActions.h"
 #include "project/ProjectReader.h"
 #include "support/ProjectFolders.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
@@ -12,6 +15,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -66,19 +70,52 @@ int saveForever(const QString &root)
     }
 }
 
-// Sees the record of a save's moves arrive in the project folder.
-class RecordWatch
+// A design of many fields, so that each write of the workbook lasts long enough to be killed midway.
+void fillFields(Project &project)
+{
+    for (int index = 1; index <= 4000; ++index) {
+        TextRecord text;
+        text.index = index;
+        text.excelField = QString("field %1").arg(index);
+        project.design().add(text);
+    }
+}
+
+// What the program does with the workbook: a save writes it beside itself, the data panel's New
+// Excel over itself.
+std::optional<QString> writeWorkbooks(Project &project)
+{
+    if (auto failure = saveProject(project, {fileName}, writeWorkbookFile))
+        return failure;
+    return writeWorkbookFile(workbookPath(project.state().root, "Big"), fieldListOf(project.design()));
+}
+
+// The child: writes the workbook in both ways until it is killed.
+int writeWorkbooksForever(const QString &root)
+{
+    Project project;
+    project.setWorkingRoot(root);
+    fillFields(project);
+    std::puts("ready");
+    std::fflush(stdout);
+    for (;;) {
+        if (writeWorkbooks(project))
+            return 1;
+    }
+}
+
+// Sees files arrive in a folder as the inotify events asked for tell of them.
+class FolderWatch
 {
 public:
-    explicit RecordWatch(const QString &root)
-        : m_descriptor(inotify_init1(IN_CLOEXEC)), m_record((fileName + ".saving").toUtf8())
+    FolderWatch(const QString &folder, uint32_t events) : m_descriptor(inotify_init1(IN_CLOEXEC))
     {
-        inotify_add_watch(m_descriptor, QFile::encodeName(projectFolder(root)).constData(), IN_MOVED_TO);
+        inotify_add_watch(m_descriptor, QFile::encodeName(folder).constData(), events);
     }
-    ~RecordWatch() { ::close(m_descriptor); }
+    ~FolderWatch() { ::close(m_descriptor); }
 
     // Within ten seconds.
-    bool waitForRecord() const
+    bool waitFor(const std::function<bool(const QByteArray &name)> &arrived) const
     {
         alignas(inotify_event) char events[4096];
         pollfd watched{m_descriptor, POLLIN, 0};
@@ -86,7 +123,7 @@ public:
             const ssize_t size = ::read(m_descriptor, events, sizeof events);
             for (ssize_t at = 0; at < size;) {
                 const auto *event = reinterpret_cast<const inotify_event *>(events + at);
-                if (event->len && m_record == event->name)
+                if (event->len && arrived(QByteArray(event->name)))
                     return true;
                 at += ssize_t(sizeof(inotify_event) + event->len);
             }
@@ -96,8 +133,22 @@ public:
 
 private:
     int m_descriptor;
-    QByteArray m_record;
 };
+
+// What writes cut short may leave in the working folders: hidden files, and files named as a save
+// names what it writes before it moves it there, what it keeps aside and its record.
+QStringList leftoversIn(const QString &root)
+{
+    static const QRegularExpression leftover(R"(^\.|\.(new|old|saving)$)");
+    QStringList left;
+    QDirIterator each(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (each.hasNext()) {
+        const QString path = each.next();
+        if (leftover.match(QFileInfo(path).fileName()).hasMatch())
+            left.append(QDir(root).relativeFilePath(path));
+    }
+    return left;
+}
 
 QList<QByteArray> filesOf(const QString &root)
 {
@@ -116,7 +167,7 @@ class SaveKillTest : public QObject
 
 private slots:
     // Once the next Open has finished what a killed save left, the project is wholly one save or
-    // wholly the other, and it opens.
+    // wholly the other, it opens, and nothing that the save wrote lies beside its files.
     void aKilledSaveLeavesOneSaveOrTheOther()
     {
         WorkingRoot a, b, killed;
@@ -144,13 +195,14 @@ private slots:
         int interrupted = 0;
         int mixed = 0;
         for (int kill = 0; kill < kills; ++kill) {
-            const RecordWatch watch(killed.root);
+            const FolderWatch watch(projectFolder(killed.root), IN_MOVED_TO);
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {"--save-forever", killed.root});
             QVERIFY(child.waitForReadyRead(60000));
             // Every other kill comes as the files are moved, up to half a millisecond after the record.
             if (kill % 2)
-                QVERIFY(watch.waitForRecord());
+                QVERIFY(watch.waitFor(
+                    [](const QByteArray &name) { return name == (fileName + ".saving").toUtf8(); }));
             QThread::usleep(kill % 2 ? kill * 10 : 2 * saving * kill / kills);
             child.kill();
             QVERIFY(child.waitForFinished(10000));
@@ -163,10 +215,59 @@ private slots:
             QCOMPARE(openProject(opened, projectFolder(killed.root) + "/" + fileName).failure, std::nullopt);
             const QList<QByteArray> files = filesOf(killed.root);
             QVERIFY2(files == oldFiles || files == newFiles, qPrintable(QString("after kill %1").arg(kill)));
+            QVERIFY2(
+                leftoversIn(killed.root).isEmpty(),
+                qPrintable(QString("after kill %1: %2").arg(kill).arg(leftoversIn(killed.root).join(", "))));
         }
         qInfo("%d kills; a save takes %lld us, %lld of them preparing; %d left a save to finish, %d of them "
               "between two files",
               kills, saving, preparing, interrupted, mixed);
+    }
+
+    // Writes of the workbook killed as they write, every other one in a save and the others by the
+    // data panel: after the next start nothing that they wrote lies beside the files, and the
+    // project opens.
+    void aKilledWorkbookWriteLeavesNothingAfterTheNextStart()
+    {
+        WorkingRoot timed, killed;
+        Project project;
+        project.setWorkingRoot(timed.root);
+        fillFields(project);
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(writeWorkbookFile(workbookPath(timed.root, "Big"), fieldListOf(project.design())),
+                 std::nullopt);
+        const qint64 writing = timer.nsecsElapsed() / 1000;
+
+        constexpr int kills = 30;
+        int temporaries = 0;
+        for (int kill = 0; kill < kills; ++kill) {
+            // A write begins with its hidden temporary file, a save's beside the workbook's ".new".
+            const FolderWatch watch(killed.root + "/Excel", IN_CREATE);
+            const bool inSave = kill % 2;
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {"--write-workbooks-forever", killed.root});
+            QVERIFY(child.waitForReadyRead(60000));
+            QVERIFY(watch.waitFor([&](const QByteArray &name) {
+                return name.startsWith('.') && name.contains(".new.") == inSave;
+            }));
+            QThread::usleep(writing * (kill / 2) / (kills / 2));
+            child.kill();
+            QVERIFY(child.waitForFinished(10000));
+
+            temporaries += !leftoversIn(killed.root).filter(QRegularExpression("^Excel/\\.")).isEmpty();
+            finishInterruptedSaves(killed.root);
+            QVERIFY2(
+                leftoversIn(killed.root).isEmpty(),
+                qPrintable(QString("after kill %1: %2").arg(kill).arg(leftoversIn(killed.root).join(", "))));
+            Project opened;
+            opened.setWorkingRoot(killed.root);
+            if (QFile::exists(projectFolder(killed.root) + "/" + fileName))
+                QCOMPARE(openProject(opened, projectFolder(killed.root) + "/" + fileName).failure,
+                         std::nullopt);
+        }
+        qInfo("%d kills; a workbook takes %lld us to write; %d kills left its temporary file", kills, writing,
+              temporaries);
     }
 };
 
@@ -174,6 +275,8 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && QByteArray(argv[1]) == "--save-forever")
         return saveForever(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && QByteArray(argv[1]) == "--write-workbooks-forever")
+        return writeWorkbooksForever(QString::fromLocal8Bit(argv[2]));
     QCoreApplication application(argc, argv);
     SaveKillTest test;
     return QTest::qExec(&test, argc, argv);
