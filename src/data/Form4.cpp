@@ -117,16 +117,17 @@ void Form4::PushButton1_Click()
         Dialogs::instance().information(sheets.error);
 }
 
-// Says once what the load cut, as a cut value can print another barcode than the record holds.
+// Says once what the load cut and left out, as a cut value can print another barcode than the
+// record holds, and a record left out prints no label.
 void Form4::cmbequipo_Click(int index)
 {
-    const ReadResult<CutCount> cuts =
+    const ReadResult<LoadLosses> losses =
         loadrows(m_project, cmbequipo->itemText(index),
                  [this](qint64 done, qint64 total) { showProgress(done, total); });
     ProgressBar1->setValue(0);
-    if (!cuts)
-        Dialogs::instance().information(cuts.error);
-    else if (const QString report = cutReport(*cuts.value); !report.isEmpty())
+    if (!losses)
+        Dialogs::instance().information(losses.error);
+    else if (const QString report = loadReport(*losses.value); !report.isEmpty())
         Dialogs::instance().information(report);
 }
 

@@ -111,12 +111,14 @@ QString loadFirstSheet(Project &project)
     const ReadResult<QStringList> sheets = loadexcel(project);
     if (!sheets.error.isEmpty())
         return "refused by Excel Loading: " + sheets.error;
-    const ReadResult<CutCount> cuts = loadrows(project, sheets.value->first());
-    if (!cuts)
-        return "refused by the pick: " + cuts.error;
+    const ReadResult<LoadLosses> losses = loadrows(project, sheets.value->first());
+    if (!losses)
+        return "refused by the pick: " + losses.error;
+    const QString report = loadReport(*losses.value);
     return QString("loaded, records: %1, fields: %2")
-        .arg(project.records().rowCount() - 1)
-        .arg(project.records().columnCount() - 1);
+               .arg(project.records().rowCount() - 1)
+               .arg(project.records().columnCount() - 1) +
+           (report.isEmpty() ? QString() : ", and said: " + report);
 }
 
 BenchCase workbookCase(const hostile::Case &workbook)
@@ -145,7 +147,8 @@ std::vector<BenchCase> benchCases()
         all.push_back(projectCase(project));
     all.push_back(projectCase(designOfTexts(Design::largestIndex)));
     const QList<hostile::Case> workbooks = hostile::cases()
-                                           << hostile::budgetRefusal() << hostile::wideHeaderOverEveryRow();
+                                           << hostile::budgetRefusal() << hostile::wideHeaderOverEveryRow()
+                                           << hostile::beyondTheLastRow();
     for (const hostile::Case &workbook : workbooks)
         all.push_back(workbookCase(workbook));
     for (int texts : {8000, Design::largestIndex})

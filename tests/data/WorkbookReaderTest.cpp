@@ -162,6 +162,15 @@ QByteArray numbered(const QList<std::pair<QByteArray, int>> &values, const QByte
     return handWorkbook({rows}, {}, dateStyles, workbookProperties).bytes();
 }
 
+// A header of a worksheet's 16,384 columns, the cells given after it, and one record.
+QByteArray fullHeaderAnd(const QByteArray &cells, const QByteArray &sharedStrings = {})
+{
+    const QByteArray full = QByteArray("<c t=\"inlineStr\"><is><t>F</t></is></c>").repeated(16384);
+    return handWorkbook({"<row>" + full + cells + "</row>" + row(2, number("A2", "1") + number("XFE2", "2"))},
+                        sharedStrings)
+        .bytes();
+}
+
 void addReadColumns()
 {
     QTest::addColumn<QByteArray>("workbook");
@@ -346,6 +355,40 @@ private slots:
                  "data grid takes: " +
                      refusal + ", the workbook's shared strings included");
         QVERIFY(reader.value->readSheet("Sheet1", SheetPart::Header));
+    }
+
+    // The header cells beyond the last column, in order up to the first missing or empty one, are
+    // counted and left out, and so are the record's cells under them.
+    void countsTheFieldsBeyondTheLastColumn_data()
+    {
+        QTest::addColumn<QByteArray>("workbook");
+        QTest::addColumn<int>("leftOut");
+        const QByteArray unplaced = "<c t=\"inlineStr\"><is><t>G</t></is></c>";
+        const QByteArray empty = "<c t=\"inlineStr\"><is><t></t></is></c>";
+        QTest::newRow("a header as wide as a worksheet") << fullHeaderAnd({}) << 0;
+        QTest::newRow("up to an empty cell") << fullHeaderAnd(unplaced.repeated(5) + empty + unplaced) << 5;
+        QTest::newRow("up to a missing cell")
+            << fullHeaderAnd(text("XFE1", "G") + text("XFF1", "G") + text("XFH1", "G")) << 2;
+        QTest::newRow("up to an empty shared string")
+            << fullHeaderAnd("<c t=\"s\"><v>0</v></c><c t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c>" +
+                                 unplaced,
+                             "<si><t>Shared</t></si><si/>")
+            << 2;
+        QTest::newRow("up to a column far beyond any")
+            << fullHeaderAnd(text("XFE1", "G") + text("ZZZZZZZZZZZZZZZZ1", "G") + unplaced) << 1;
+    }
+
+    void countsTheFieldsBeyondTheLastColumn()
+    {
+        QFETCH(QByteArray, workbook);
+        QFETCH(int, leftOut);
+        const ReadResult<WorkbookReader> reader = WorkbookReader::fromBytes(workbook, "wide.xlsx");
+        const ReadResult<SheetRecords> records = reader.value->readSheet("Sheet1", SheetPart::Records);
+        QVERIFY2(records, qPrintable(records.error));
+        QCOMPARE(records.value->leftOut, (LeftOutCount{0, leftOut}));
+        QCOMPARE(records.value->table.columnCount(), 16385);
+        QCOMPARE(records.value->table.rowCount(), 2);
+        QCOMPARE(records.value->table.text(1, 1), "1");
     }
 
     void listsWorksheetsInWorkbookOrder_data()

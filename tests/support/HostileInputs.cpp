@@ -84,8 +84,8 @@ void verifyPick(RunningDesigner &app, const hostile::Case &wanted, const QString
         QCOMPARE(gridOf(app), header);
         return;
     }
-    const QString cut = cutReport(wanted.cuts);
-    QCOMPARE(messages, cut.isEmpty() ? QStringList() : QStringList{cut});
+    const QString report = loadReport({wanted.cuts, wanted.leftOut});
+    QCOMPARE(messages, report.isEmpty() ? QStringList() : QStringList{report});
     QCOMPARE(app.project.records().rowCount() - 1, wanted.records);
     QCOMPARE(app.project.records().columnCount() - 1, wanted.fields);
     QCOMPARE(app.data.Grid1->model()->rowCount() - 1, wanted.records);

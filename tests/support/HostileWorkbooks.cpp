@@ -125,6 +125,23 @@ QByteArray widerThanAWorksheet(int columns)
                              {"</row><row><c><v>1</v></c></row>" + sheetTail}}));
 }
 
+QByteArray deeperThanAWorksheet(int beyond)
+{
+    const auto record = [](qint64 row) {
+        const QByteArray number = QByteArray::number(row);
+        return "<row r=\"" + number + "\"><c r=\"A" + number + "\"><v>1</v></c></row>";
+    };
+    const qint64 numbered = 5; // of the records beyond, the last ones
+    const qint64 last = worksheetRows + beyond;
+    QByteArray tail;
+    for (qint64 row = last - numbered + 1; row <= last; ++row)
+        tail += record(row);
+    tail += "<row r=\"" + QByteArray::number(last + 1) + "\"><c r=\"B" + QByteArray::number(last + 1) +
+            "\"><v>1</v></c></row>" + record(last + 2) + record(last + 3) + record(last + 4);
+    return withSheet(pieces(
+        {{sheetHead + codeHeader}, {"<row><c><v>1</v></c></row>", last - numbered - 1}, {tail + sheetTail}}));
+}
+
 QByteArray manyEntries(int entries)
 {
     ZipBuilder zip = handWorkbook({threeRecords});
@@ -263,7 +280,9 @@ QList<Case> cases()
          Reach::Loaded,
          {},
          1,
-         16384},
+         16384,
+         {},
+         {0, 20000 - 16384}},
         {"100,000 zip entries", [] { return manyEntries(100000); }, Reach::Loaded, {}, 3, 1},
         {"5 million nested elements", [] { return deepNesting(5000000); }, Reach::Listed,
          "nests its elements more than 256 deep"},
@@ -305,6 +324,18 @@ Case wideHeaderOverEveryRow()
             {},
             1048575,
             16384};
+}
+
+Case beyondTheLastRow()
+{
+    return {"25 records below a worksheet's last row",
+            [] { return deeperThanAWorksheet(25); },
+            Reach::Loaded,
+            {},
+            worksheetRows - 1,
+            1,
+            {},
+            {25, 0}};
 }
 
 } // namespace hostile
