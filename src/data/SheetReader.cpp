@@ -89,7 +89,7 @@ public:
     SheetHandler(SheetPart extent, const SheetContext &context, TableBudget budget)
         : m_extent(extent), m_context(context), m_cells(worksheetColumns)
     {
-        records.table = RecordTable(worksheetColumns + 1, budget);
+        records.table = RecordTable(worksheetColumns + 1, budget, TableCounting::CellsAfterTheFirst);
         keep(records.table.startRow() && records.table.append({}));
     }
 
