@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -101,8 +100,9 @@ void Form4::connectButtons()
 
 void Form4::PushButton1_Click()
 {
-    if (!workbookExists(m_project.state())) {
-        Dialogs::instance().information("The file does not exist");
+    if (const std::optional<QString> absent =
+            workbookNotThere(m_project.state(), "The file does not exist")) {
+        Dialogs::instance().information(*absent);
         return;
     }
     const ReadResult<QStringList> sheets =
@@ -140,8 +140,9 @@ void Form4::PushButton5_Click()
 void Form4::showexcel()
 {
     const QString path = workbookPath(m_project.state());
-    if (!QFileInfo::exists(path))
-        Dialogs::instance().information("The file not exist...!!!!!");
+    if (const std::optional<QString> absent =
+            workbookNotThere(m_project.state(), "The file not exist...!!!!!"))
+        Dialogs::instance().information(*absent);
     else if (!DesktopOpener::instance().openFile(path))
         Dialogs::instance().information("No program could be started to open the workbook " +
                                         QDir::toNativeSeparators(path));

@@ -5,7 +5,13 @@
 #include "project/ProjectFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -30,6 +36,19 @@ QString workbookPath(const ProjectState &state)
 bool workbookExists(const ProjectState &state)
 {
     return QFileInfo::exists(workbookPath(state));
+}
+
+std::optional<QString> workbookNotThere(const ProjectState &state, const QString &missing)
+{
+    const QString path = workbookPath(state);
+    struct stat status {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return std::nullopt;
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR)
+        return missing;
+    return WorkbookArchive::cannotOpen(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QString replaceWorkbookQuestion(const QString &path)

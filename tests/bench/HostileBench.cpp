@@ -123,10 +123,8 @@ QString loadFirstSheet(Project &project)
 
 BenchCase workbookCase(const hostile::Case &workbook)
 {
-    const auto build = [make = workbook.build](const QString &root) {
-        QFile file(workbookPath(root, projectNameOf(workbookProject)));
-        if (!file.open(QIODevice::WriteOnly) || file.write(make()) < 0)
-            qFatal("%s cannot be written", qPrintable(file.fileName()));
+    const auto build = [workbook](const QString &root) {
+        hostile::put(workbook, workbookPath(root, projectNameOf(workbookProject)));
     };
     const auto read = [](const QString &root, Measure &measure) {
         Project project;
@@ -146,7 +144,7 @@ std::vector<BenchCase> benchCases()
     for (const HostileProject &project : hostileProjects())
         all.push_back(projectCase(project));
     all.push_back(projectCase(designOfTexts(Design::largestIndex)));
-    const QList<hostile::Case> workbooks = hostile::cases()
+    const QList<hostile::Case> workbooks = hostile::cases() + hostile::notWorkbookFiles()
                                            << hostile::budgetRefusal() << hostile::wideHeaderOverEveryRow()
                                            << hostile::beyondTheLastRow();
     for (const hostile::Case &workbook : workbooks)

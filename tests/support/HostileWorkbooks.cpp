@@ -2,6 +2,10 @@
 
 #include "support/Workbooks.h"
 
+#include <QDir>
+
+#include <sys/stat.h>
+
 #include <memory>
 #include <random>
 
@@ -82,6 +86,19 @@ QByteArray fourByteLetters(char32_t first)
     for (char32_t letter = first; letter < first + 21; ++letter)
         letters += QString::fromUcs4(&letter, 1).toUtf8();
     return letters;
+}
+
+// A case that makes what stands at the workbook's path; the program refuses it with the reason given.
+Case standingAtThePath(const QString &name, const std::function<void(const QString &path)> &place,
+                       const QString &reason)
+{
+    return {name, {}, Reach::Unlisted, "cannot be opened: " + reason, 0, 0, {}, {}, place};
+}
+
+void link(const QString &target, const QString &path)
+{
+    if (!QFile::link(target, path))
+        qFatal("no link %s", qPrintable(path));
 }
 
 } // namespace
@@ -336,6 +353,45 @@ Case beyondTheLastRow()
             1,
             {},
             {25, 0}};
+}
+
+QList<Case> notWorkbookFiles()
+{
+    const QString notRegular = "it is not a regular file";
+    return {
+        standingAtThePath(
+            "a FIFO for the workbook",
+            [](const QString &path) {
+                if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+                    qFatal("no FIFO %s", qPrintable(path));
+            },
+            notRegular),
+        standingAtThePath(
+            "a folder for the workbook", [](const QString &path) { QDir().mkpath(path); }, notRegular),
+        standingAtThePath(
+            "a link to /dev/null for the workbook", [](const QString &path) { link("/dev/null", path); },
+            notRegular),
+        standingAtThePath(
+            "a loop of links for the workbook",
+            [](const QString &path) {
+                link(path + ".loop", path);
+                link(path, path + ".loop");
+            },
+            "Too many levels of symbolic links"),
+    };
+}
+
+QByteArray put(const Case &wanted, const QString &path)
+{
+    if (wanted.place) {
+        wanted.place(path);
+        return {};
+    }
+    const QByteArray bytes = wanted.build();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("%s cannot be written", qPrintable(path));
+    return bytes;
 }
 
 } // namespace hostile

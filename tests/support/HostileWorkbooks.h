@@ -66,6 +66,8 @@ struct Case {
     int fields = 0;
     CutCount cuts = {};
     LeftOutCount leftOut = {};
+    // Makes what stands at the workbook's path in place of a file of built bytes: a FIFO, a link.
+    std::function<void(const QString &path)> place = {};
 };
 
 // Each at the size that shows its attack, and each read in well under a second. The budget's
@@ -79,5 +81,12 @@ Case budgetRefusal();
 Case wideHeaderOverEveryRow();
 // Records below a worksheet's last row, which are left out and counted.
 Case beyondTheLastRow();
+// What stands at the workbook's path and is no regular file, or no file at all: each is refused
+// before anything is read from it.
+QList<Case> notWorkbookFiles();
+
+// Puts the case's workbook at the path, or what stands there in its place, and gives the bytes that
+// it wrote.
+QByteArray put(const Case &wanted, const QString &path);
 
 } // namespace hostile
