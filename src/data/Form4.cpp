@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -101,8 +100,9 @@ void Form4::connectButtons()
 
 void Form4::PushButton1_Click()
 {
-    if (!workbookExists(m_project.state())) {
-        Dialogs::instance().information("The file does not exist");
+    if (const std::optional<QString> absent =
+            workbookNotThere(m_project.state(), "The file does not exist")) {
+        Dialogs::instance().information(*absent);
         return;
     }
     const ReadResult<QStringList> sheets =
@@ -117,16 +117,17 @@ void Form4::PushButton1_Click()
         Dialogs::instance().information(sheets.error);
 }
 
-// Says once what the load cut, as a cut value can print another barcode than the record holds.
+// Says once what the load cut and left out, as a cut value can print another barcode than the
+// record holds, and a record left out prints no label.
 void Form4::cmbequipo_Click(int index)
 {
-    const ReadResult<CutCount> cuts =
+    const ReadResult<LoadLosses> losses =
         loadrows(m_project, cmbequipo->itemText(index),
                  [this](qint64 done, qint64 total) { showProgress(done, total); });
     ProgressBar1->setValue(0);
-    if (!cuts)
-        Dialogs::instance().information(cuts.error);
-    else if (const QString report = cutReport(*cuts.value); !report.isEmpty())
+    if (!losses)
+        Dialogs::instance().information(losses.error);
+    else if (const QString report = loadReport(*losses.value); !report.isEmpty())
         Dialogs::instance().information(report);
 }
 
@@ -139,8 +140,9 @@ void Form4::PushButton5_Click()
 void Form4::showexcel()
 {
     const QString path = workbookPath(m_project.state());
-    if (!QFileInfo::exists(path))
-        Dialogs::instance().information("The file not exist...!!!!!");
+    if (const std::optional<QString> absent =
+            workbookNotThere(m_project.state(), "The file not exist...!!!!!"))
+        Dialogs::instance().information(*absent);
     else if (!DesktopOpener::instance().openFile(path))
         Dialogs::instance().information("No program could be started to open the workbook " +
                                         QDir::toNativeSeparators(path));

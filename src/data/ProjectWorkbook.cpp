@@ -5,13 +5,25 @@
 #include "project/ProjectFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
 ReadResult<WorkbookReader> openWorkbook(const Project &project, const ReadProgress &progress)
 {
     return WorkbookReader::open(workbookPath(project.state()), {QLocale(), progress});
+}
+
+// "1 value was", "2 values were".
+QString counted(int count, const QString &thing)
+{
+    return count == 1 ? QString("1 %1 was").arg(thing) : QString("%1 %2s were").arg(count).arg(thing);
 }
 
 } // namespace
@@ -24,6 +36,19 @@ QString workbookPath(const ProjectState &state)
 bool workbookExists(const ProjectState &state)
 {
     return QFileInfo::exists(workbookPath(state));
+}
+
+std::optional<QString> workbookNotThere(const ProjectState &state, const QString &missing)
+{
+    const QString path = workbookPath(state);
+    struct stat status {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return std::nullopt;
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR)
+        return missing;
+    return WorkbookArchive::cannotOpen(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QString replaceWorkbookQuestion(const QString &path)
@@ -59,34 +84,31 @@ ReadResult<QStringList> loadexcel(Project &project, const ReadProgress &progress
 }
 
 // A failed pick leaves no other worksheet's records in the grid, which would print in their place.
-ReadResult<CutCount> loadrows(Project &project, const QString &sheet, const ReadProgress &progress)
+ReadResult<LoadLosses> loadrows(Project &project, const QString &sheet, const ReadProgress &progress)
 {
     const ReadResult<WorkbookReader> reader = openWorkbook(project, progress);
     if (!reader) {
         project.records().setTable(RecordTable());
-        return ReadResult<CutCount>::failure(reader.error);
+        return ReadResult<LoadLosses>::failure(reader.error);
     }
     ReadResult<SheetRecords> records = reader.value->readSheet(sheet, SheetPart::Records);
     if (!records) {
         ReadResult<SheetRecords> header = reader.value->readSheet(sheet, SheetPart::Header);
         project.records().setTable(header ? std::move(header.value->table) : RecordTable());
-        return ReadResult<CutCount>::failure(records.error);
+        return ReadResult<LoadLosses>::failure(records.error);
     }
     project.records().setTable(std::move(records.value->table));
-    return {records.value->cuts, {}};
+    return {LoadLosses{records.value->cuts, records.value->leftOut}, {}};
 }
 
 QString cutReport(const CutCount &cuts)
 {
     const QString tail = " The labels print the values as the grid shows them.";
-    const auto values = [](int count) {
-        return count == 1 ? QString("1 value was") : QString("%1 values were").arg(count);
-    };
     if (cuts.keyField && cuts.otherFields)
         return QString(
                    "%1 too long for the data grid and cut: %2 in the first column to %3 characters and %4 in "
                    "the other columns to %5 characters.")
-                   .arg(values(cuts.total()))
+                   .arg(counted(cuts.total(), "value"))
                    .arg(cuts.keyField)
                    .arg(keyFieldLength)
                    .arg(cuts.otherFields)
@@ -96,8 +118,25 @@ QString cutReport(const CutCount &cuts)
         return {};
     const bool key = cuts.keyField > 0;
     return QString("%1 too long for the data grid and cut to %2 characters, in %3.")
-               .arg(values(cuts.total()))
+               .arg(counted(cuts.total(), "value"))
                .arg(key ? keyFieldLength : otherFieldLength)
                .arg(key ? "the first column" : "the other columns") +
            tail;
+}
+
+// The counts with no thousands separator, as the other messages of a load write them.
+QString loadReport(const LoadLosses &losses)
+{
+    QStringList sentences;
+    if (losses.leftOut.records)
+        sentences << QString("%1 left out: a worksheet has at most %2 rows.")
+                         .arg(counted(losses.leftOut.records, "record"))
+                         .arg(worksheetRows);
+    if (losses.leftOut.fields)
+        sentences << QString("%1 left out: a worksheet has at most %2 columns.")
+                         .arg(counted(losses.leftOut.fields, "field"))
+                         .arg(worksheetColumns);
+    if (const QString cuts = cutReport(losses.cuts); !cuts.isEmpty())
+        sentences << cuts;
+    return sentences.join(' ');
 }

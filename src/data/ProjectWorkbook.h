@@ -16,6 +16,11 @@ QString workbookPath(const ProjectState &state);
 // Whether anything is at the workbook's path: a save then asks before replacing it.
 bool workbookExists(const ProjectState &state);
 
+// What the data panel says when the workbook's path leads to no file: `missing` when nothing is
+// there or a link there leads nowhere, and the system's reason when the path cannot be followed, as
+// through a loop of links. Nothing when it leads to something, which its reading then judges.
+std::optional<QString> workbookNotThere(const ProjectState &state, const QString &missing);
+
 // Asked before a save replaces a workbook that exists.
 QString replaceWorkbookQuestion(const QString &path);
 
@@ -29,10 +34,23 @@ std::optional<QString> newexcel(const Project &project);
 // only when that header row was read.
 ReadResult<QStringList> loadexcel(Project &project, const ReadProgress &progress = {});
 
-// Loads a worksheet's header row and records into the project's records, and gives how many values
-// were cut. When the records cannot be read, the records hold the worksheet's header row alone, or
-// nothing when even that cannot be read.
-ReadResult<CutCount> loadrows(Project &project, const QString &sheet, const ReadProgress &progress = {});
+// What a load did not take as the worksheet holds it: the values it cut, and the records and fields
+// beyond the worksheet's last row and column that it left out.
+struct LoadLosses {
+    CutCount cuts;
+    LeftOutCount leftOut;
+
+    bool operator==(const LoadLosses &) const = default;
+};
+
+// Loads a worksheet's header row and records into the project's records, and gives what the load
+// cut and left out. When the records cannot be read, the records hold the worksheet's header row
+// alone, or nothing when even that cannot be read.
+ReadResult<LoadLosses> loadrows(Project &project, const QString &sheet, const ReadProgress &progress = {});
 
 // What the user is told after a load that cut values; empty when none was cut.
 QString cutReport(const CutCount &cuts);
+
+// What the user is told after a load that left records or fields out or cut values, all in one
+// message; empty when it did neither.
+QString loadReport(const LoadLosses &losses);

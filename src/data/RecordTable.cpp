@@ -1,8 +1,16 @@
 #include "data/RecordTable.h"
 
-RecordTable::RecordTable(int columns, TableBudget budget)
-    : m_columns(columns), m_budget{std::min(budget.cells, qint64(std::numeric_limits<std::int32_t>::max())),
-                                   std::min(budget.bytes, qint64(std::numeric_limits<std::uint32_t>::max()))}
+namespace {
+
+// What the 32-bit offsets of a table reach, whatever its budget counts.
+constexpr TableBudget offsetReach{};
+
+} // namespace
+
+RecordTable::RecordTable(int columns, TableBudget budget, TableCounting counting)
+    : m_columns(columns), m_budget{std::min(budget.cells, offsetReach.cells),
+                                   std::min(budget.bytes, offsetReach.bytes)},
+      m_counting(counting)
 {
 }
 
@@ -37,8 +45,10 @@ QString RecordTable::text(int row, int column) const
 
 bool RecordTable::startRow()
 {
-    if (used().cells + 1 > m_budget.cells || !m_rows.push(std::uint32_t(m_ends.size())))
+    const qint64 cells = m_used.cells + (m_counting == TableCounting::CellsAfterTheFirst ? 0 : 1);
+    if (cells > m_budget.cells || !withinOffsets(1, 0) || !m_rows.push(std::uint32_t(m_ends.size())))
         return false;
+    m_used.cells = cells;
     m_filled = 0;
     m_unstored = 0;
     return true;
@@ -56,8 +66,10 @@ bool RecordTable::append(std::string_view cell)
         ++m_unstored;
         return true;
     }
-    const TableBudget wanted{used().cells + m_unstored + 1, used().bytes + qint64(cell.size())};
-    if (wanted.cells > m_budget.cells || wanted.bytes > m_budget.bytes)
+    const TableBudget counted = countOf(cell);
+    const TableBudget wanted{m_used.cells + counted.cells, m_used.bytes + counted.bytes};
+    if (wanted.cells > m_budget.cells || wanted.bytes > m_budget.bytes ||
+        !withinOffsets(size_t(m_unstored) + 1, cell.size()))
         return false;
     const size_t start = m_text.size();
     for (; m_unstored > 0; --m_unstored) {
@@ -70,8 +82,31 @@ bool RecordTable::append(std::string_view cell)
         m_text.truncate(start);
         return false;
     }
+    m_used = wanted;
     ++m_filled;
     return true;
+}
+
+// What storing a cell adds to the count, with the empty cells before it in its row that are stored
+// with it.
+TableBudget RecordTable::countOf(std::string_view cell) const
+{
+    switch (m_counting) {
+    case TableCounting::RowsAndCells:
+        return {m_unstored + 1, qint64(cell.size())};
+    case TableCounting::Rows:
+        return {0, qint64(cell.size())};
+    case TableCounting::CellsAfterTheFirst:
+        break;
+    }
+    const bool withFirst = m_filled == m_unstored; // the row's first cell is stored now
+    return {m_unstored + 1 - (withFirst ? 1 : 0), m_filled == 0 ? 0 : qint64(cell.size())};
+}
+
+bool RecordTable::withinOffsets(size_t cells, size_t bytes) const
+{
+    return qint64(m_rows.size() + m_ends.size() + cells) <= offsetReach.cells &&
+           qint64(m_text.size() + bytes) <= offsetReach.bytes;
 }
 
 void RecordTable::narrowTo(int columns)

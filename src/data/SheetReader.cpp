@@ -6,13 +6,14 @@
 
 namespace {
 
-constexpr int columnLimit = 16384;
-constexpr int rowLimit = 1048576;
-
 // What is read of a cell: enough for a header, or for a value to be cut and its cut seen. The rest
 // of a longer value is passed over.
 constexpr size_t headerValueBytes = (cellCharacterLimit + 1) * escapedCharacterBytes;
 constexpr size_t recordValueBytes = (keyFieldLength + 1) * escapedCharacterBytes;
+
+// Far beyond a worksheet's rows and columns: a greater row or column number reads as this one, so
+// that the counts of what lies beyond the worksheet never overflow.
+constexpr int referenceCap = 1 << 26;
 
 enum class CellType { Number, Shared, Inline, Formula, Boolean, Error, Iso };
 
@@ -28,14 +29,14 @@ int numberOf(const char *digits, int fallback)
     return digits ? numberOf(std::string_view(digits), fallback) : fallback;
 }
 
-// A row number too big for the sheet lies beyond its last row.
+// A row number beyond the cap reads as the cap.
 int rowNumberOf(const char *digits, int fallback)
 {
     const std::string_view text = digits ? digits : "";
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range || (error == std::errc() && value > rowLimit))
-        return rowLimit + 1;
+    if (error == std::errc::result_out_of_range || (error == std::errc() && value > referenceCap))
+        return referenceCap;
     return error == std::errc() && end == text.data() + text.size() ? int(std::max(value, 1LL)) : fallback;
 }
 
@@ -43,12 +44,12 @@ int rowNumberOf(const char *digits, int fallback)
 int columnOf(const char *reference)
 {
     int column = 0;
-    for (; reference && *reference && column <= columnLimit; ++reference) {
+    for (; reference && *reference; ++reference) {
         const char c = *reference;
         if (c >= 'A' && c <= 'Z')
-            column = column * 26 + (c - 'A' + 1);
+            column = std::min(column * 26 + (c - 'A' + 1), referenceCap);
         else if (c >= 'a' && c <= 'z')
-            column = column * 26 + (c - 'a' + 1);
+            column = std::min(column * 26 + (c - 'a' + 1), referenceCap);
         else
             break;
     }
@@ -79,14 +80,16 @@ std::string_view decimal(char (&digits)[12], int number)
 
 // Follows the rows of the sheet data and keeps the cells that the rules read: row 1 up to its first
 // empty cell, then the rows below while their cell in column A is filled, each as wide as the header.
-// A row costs the time of its own cells, however wide the header is.
+// A row costs the time of its own cells, however wide the header is. The header cells and the
+// records that the same rules would read beyond the worksheet's last column and row are counted,
+// not kept.
 class SheetHandler : public XmlHandler
 {
 public:
     SheetHandler(SheetPart extent, const SheetContext &context, TableBudget budget)
-        : m_extent(extent), m_context(context), m_cells(columnLimit)
+        : m_extent(extent), m_context(context), m_cells(worksheetColumns)
     {
-        records.table = RecordTable(columnLimit + 1, budget);
+        records.table = RecordTable(worksheetColumns + 1, budget, TableCounting::CellsAfterTheFirst);
         keep(records.table.startRow() && records.table.append({}));
     }
 
@@ -155,7 +158,7 @@ private:
 
     void startRow(const char *reference)
     {
-        m_row = rowNumberOf(reference, m_row + 1);
+        m_row = rowNumberOf(reference, std::min(m_row + 1, referenceCap));
         m_nextColumn = 1;
         if (m_row != m_expectedRow) // the row expected is missing, so its cell in column A is empty
             stop();
@@ -176,8 +179,8 @@ private:
         }
         const int column = columnOf(reference);
         m_column = column ? column : m_nextColumn;
-        m_nextColumn = std::min(m_column, columnLimit) + 1;
-        m_inCell = m_column <= m_width && (m_headerTaken || !m_headerEnded);
+        m_nextColumn = std::min(m_column, referenceCap) + 1;
+        m_inCell = m_headerTaken ? m_column <= m_width : !m_headerEnded;
         m_type = typeOf(type);
         m_style = numberOf(style, 0);
         m_value.clear();
@@ -190,28 +193,55 @@ private:
         if (!m_inCell)
             return;
         m_inCell = false;
-        m_text.clear();
-        writeValue(m_text);
         if (!m_headerTaken)
             takeHeaderCell();
-        else
+        else if (m_row <= worksheetRows)
             keepField();
+        else
+            m_keyShown = showsText();
     }
 
     // The header cells come in order; the first that is missing or empty ends the header.
     void takeHeaderCell()
     {
-        if (m_headerEnded || m_column != m_headerCount + 1 || m_text.empty()) {
-            m_headerEnded |= m_column >= m_headerCount + 1;
+        const int next = m_headerCount + records.leftOut.fields + 1;
+        if (m_headerEnded || m_column != next) {
+            m_headerEnded |= m_column > next;
             return;
         }
-        keep(records.table.append(firstCharacters(m_text, cellCharacterLimit)));
-        ++m_headerCount;
+        if (m_column > worksheetColumns)
+            return countHeaderCell();
+        m_text.clear();
+        writeValue(m_text);
+        m_headerEnded = m_text.empty();
+        if (!m_headerEnded) {
+            keep(records.table.append(firstCharacters(m_text, cellCharacterLimit)));
+            ++m_headerCount;
+        }
+    }
+
+    void countHeaderCell()
+    {
+        m_headerEnded = !showsText();
+        records.leftOut.fields += m_headerEnded ? 0 : 1;
+    }
+
+    // Whether a cell beyond the worksheet shows a text, found without copying a shared string, which
+    // millions of such cells could name.
+    bool showsText()
+    {
+        if (m_type == CellType::Shared)
+            return !m_context.sharedStrings.utf8(numberOf(m_value, -1), 0).empty();
+        m_text.clear();
+        writeValue(m_text);
+        return !m_text.empty();
     }
 
     // A field keeps what the grid shows of it, and whether more was cut.
     void keepField()
     {
+        m_text.clear();
+        writeValue(m_text);
         const bool key = m_column == 1;
         const std::string_view kept = firstCharacters(m_text, key ? keyFieldLength : otherFieldLength);
         if (kept.size() < m_text.size())
@@ -298,10 +328,10 @@ private:
 
     void takeRecord()
     {
-        if (cell(1).empty() || m_row > rowLimit) {
-            stop();
-            return;
-        }
+        if (m_row > worksheetRows)
+            return countRecord();
+        if (cell(1).empty())
+            return stop();
         char digits[12];
         bool held = records.table.startRow() && records.table.append(decimal(digits, m_row - 1));
         for (int column = 1; column <= m_filled && held; ++column)
@@ -309,12 +339,22 @@ private:
         keep(held);
         records.cuts.keyField += m_rowCuts.keyField;
         records.cuts.otherFields += m_rowCuts.otherFields;
+        if (m_row == worksheetRows)
+            m_width = std::min(m_width, 1); // the rows beyond are read in column A alone, to be counted
+    }
+
+    void countRecord()
+    {
+        if (!m_keyShown)
+            return stop();
+        ++records.leftOut.records;
+        m_keyShown = false;
     }
 
     SheetPart m_extent;
     const SheetContext &m_context;
     std::vector<std::string> m_cells; // the kept fields of the record row, by column from A
-    int m_width = columnLimit;        // the columns kept: all of row 1, then the header's
+    int m_width = worksheetColumns;   // the columns kept: all of row 1, then the header's
     int m_filled = 0;                 // the last column of the record row that has a cell
     int m_headerCount = 0;
     int m_row = 0;
@@ -328,6 +368,7 @@ private:
     std::string m_text;
     CutCount m_rowCuts;
     bool m_valueCut = false;
+    bool m_keyShown = false; // the row beyond the worksheet's last has a text in column A
     bool m_headerTaken = false;
     bool m_headerEnded = false;
     bool m_beyondBudget = false;

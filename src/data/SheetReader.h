@@ -12,6 +12,10 @@
 // How much of a worksheet a read takes: the header row alone, or the records under it too.
 enum class SheetPart { Header, Records };
 
+// The rows and columns that a worksheet has at the most.
+inline constexpr int worksheetRows = 1048576;
+inline constexpr int worksheetColumns = 16384;
+
 // The longest values the grid keeps: the key field's, and every other field's.
 inline constexpr int keyFieldLength = 50;
 inline constexpr int otherFieldLength = 21;
@@ -25,6 +29,15 @@ struct CutCount {
     bool operator==(const CutCount &) const = default;
 };
 
+// How many records and header fields lay beyond a worksheet's last row and column, counted as the
+// rules count them, and were left out.
+struct LeftOutCount {
+    int records = 0;
+    int fields = 0;
+
+    bool operator==(const LeftOutCount &) const = default;
+};
+
 // A worksheet as the data grid shows it.
 struct SheetRecords {
     // Row 0 an empty cell and the headers, row 1 from A1 up to the first empty cell; below it one
@@ -32,6 +45,7 @@ struct SheetRecords {
     // whose cell in column A is empty.
     RecordTable table;
     CutCount cuts;
+    LeftOutCount leftOut;
 
     QStringList headers() const;
 };

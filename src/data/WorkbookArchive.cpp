@@ -1,13 +1,17 @@
 #include "data/WorkbookArchive.h"
 
 #include "common/NumberText.h"
+#include "common/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zip.h>
+
+#include <limits>
 
 namespace {
 
@@ -23,6 +27,26 @@ QString zipMessage(int code)
     const QString text = QString::fromUtf8(zip_error_strerror(&error));
     zip_error_fini(&error);
     return text;
+}
+
+QString reasonOf(const FileRefusal &refusal)
+{
+    return refusal.kind == FileRefusal::NotRegular ? QString("it is not a regular file") : refusal.reason;
+}
+
+// libzip takes a descriptor of its own for the file opened: it owns it once the archive is open, and
+// leaves it to be closed here when it fails.
+zip *zipOf(const QFile &file, int &code)
+{
+    const int descriptor = ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0);
+    if (descriptor < 0) {
+        code = ZIP_ER_OPEN;
+        return nullptr;
+    }
+    zip *archive = zip_fdopen(descriptor, 0, &code);
+    if (!archive)
+        ::close(descriptor);
+    return archive;
 }
 
 } // namespace
@@ -66,21 +90,26 @@ WorkbookArchive::~WorkbookArchive()
     zip_discard(m_zip);
 }
 
+// The file is checked and opened once, without waiting on what stands at the path, and libzip reads
+// that very file. It may be of any size: what is unpacked from it is bounded part by part.
 ReadResult<std::unique_ptr<WorkbookArchive>> WorkbookArchive::open(const QString &path, UnpackLimit limit)
 {
+    using Result = ReadResult<std::unique_ptr<WorkbookArchive>>;
+    const std::variant<std::unique_ptr<QFile>, FileRefusal> file =
+        openRegularFile(path, std::numeric_limits<qint64>::max());
+    if (const auto *refusal = std::get_if<FileRefusal>(&file))
+        return Result::failure(cannotOpen(path, reasonOf(*refusal)));
+    const QFile &opened = *std::get<std::unique_ptr<QFile>>(file);
     int code = 0;
-    zip *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    zip *archive = zipOf(opened, code);
     const QString name = QDir::toNativeSeparators(path);
     if (!archive) {
         WorkbookArchive refused(nullptr, name, 0, limit);
-        return ReadResult<std::unique_ptr<WorkbookArchive>>::failure(
-            code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS
-                ? refused.notAWorkbook()
-                : QString("The workbook %1 cannot be opened: %2").arg(name, zipMessage(code)));
+        return Result::failure(code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS
+                                   ? refused.notAWorkbook()
+                                   : cannotOpen(path, zipMessage(code)));
     }
-    return {
-        std::unique_ptr<WorkbookArchive>(new WorkbookArchive(archive, name, QFileInfo(path).size(), limit)),
-        {}};
+    return {std::unique_ptr<WorkbookArchive>(new WorkbookArchive(archive, name, opened.size(), limit)), {}};
 }
 
 ReadResult<std::unique_ptr<WorkbookArchive>>
@@ -149,6 +178,11 @@ bool WorkbookArchive::withinLimit(qint64 index, qint64 size) const
         return false;
     const qint64 packed = qint64(std::min<zip_uint64_t>(stat.comp_size, zip_uint64_t(m_fileSize)));
     return size / m_limit.ratio <= packed;
+}
+
+QString WorkbookArchive::cannotOpen(const QString &path, const QString &reason)
+{
+    return QString("The workbook %1 cannot be opened: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString WorkbookArchive::notAWorkbook() const

@@ -52,6 +52,7 @@ public:
     WorkbookArchive(const WorkbookArchive &) = delete;
     WorkbookArchive &operator=(const WorkbookArchive &) = delete;
 
+    // A regular file alone: what else stands at the path is refused before it is opened.
     static ReadResult<std::unique_ptr<WorkbookArchive>> open(const QString &path, UnpackLimit limit = {});
     // A workbook held in memory; the name is the one messages give.
     static ReadResult<std::unique_ptr<WorkbookArchive>>
@@ -65,6 +66,8 @@ public:
     // The file's name as messages give it.
     const QString &name() const { return m_name; }
 
+    // The message of a workbook that cannot be opened at all, for the reason given.
+    static QString cannotOpen(const QString &path, const QString &reason);
     // The messages of a refused workbook, naming its file.
     QString notAWorkbook() const;
     QString damaged(const QString &detail) const;

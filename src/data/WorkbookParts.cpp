@@ -128,7 +128,7 @@ private:
 class SharedStringsHandler : public XmlHandler
 {
 public:
-    explicit SharedStringsHandler(TableBudget budget) : strings(1, budget) {}
+    explicit SharedStringsHandler(TableBudget budget) : strings(1, budget, TableCounting::Rows) {}
 
     void startElement(std::string_view name, const char **) override
     {

@@ -12,9 +12,10 @@
 using ReadProgress = std::function<void(qint64 done, qint64 total)>;
 
 // What a read of a worksheet holds at the most, its shared strings and its records together: the
-// largest sheet of ordinary records that a spreadsheet program gives, a million records of ten
-// fields, takes about 20 million cells and 200 MB, and a read that fills the budget stays within
-// 600 MB.
+// worksheet's cells that the grid keeps and the shared strings, one cell each, and their text. The
+// grid's own record numbers are not counted; a worksheet's rows bound them. The largest sheet of
+// ordinary records that a spreadsheet program gives, a million records of ten fields, takes about
+// 14 million cells and 170 MB.
 inline constexpr TableBudget readBudget{24'000'000, qint64(320) << 20};
 
 struct ReadOptions {

@@ -17,7 +17,8 @@ const std::vector<HostileProject> &projects()
 
 const QList<hostile::Case> &workbooks()
 {
-    static const QList<hostile::Case> all = hostile::cases() << hostile::budgetRefusal();
+    static const QList<hostile::Case> all = hostile::cases() + hostile::notWorkbookFiles()
+                                            << hostile::budgetRefusal() << hostile::beyondTheLastRow();
     return all;
 }
 

@@ -111,20 +111,20 @@ QString loadFirstSheet(Project &project)
     const ReadResult<QStringList> sheets = loadexcel(project);
     if (!sheets.error.isEmpty())
         return "refused by Excel Loading: " + sheets.error;
-    const ReadResult<CutCount> cuts = loadrows(project, sheets.value->first());
-    if (!cuts)
-        return "refused by the pick: " + cuts.error;
+    const ReadResult<LoadLosses> losses = loadrows(project, sheets.value->first());
+    if (!losses)
+        return "refused by the pick: " + losses.error;
+    const QString report = loadReport(*losses.value);
     return QString("loaded, records: %1, fields: %2")
-        .arg(project.records().rowCount() - 1)
-        .arg(project.records().columnCount() - 1);
+               .arg(project.records().rowCount() - 1)
+               .arg(project.records().columnCount() - 1) +
+           (report.isEmpty() ? QString() : ", and said: " + report);
 }
 
 BenchCase workbookCase(const hostile::Case &workbook)
 {
-    const auto build = [make = workbook.build](const QString &root) {
-        QFile file(workbookPath(root, projectNameOf(workbookProject)));
-        if (!file.open(QIODevice::WriteOnly) || file.write(make()) < 0)
-            qFatal("%s cannot be written", qPrintable(file.fileName()));
+    const auto build = [workbook](const QString &root) {
+        hostile::put(workbook, workbookPath(root, projectNameOf(workbookProject)));
     };
     const auto read = [](const QString &root, Measure &measure) {
         Project project;
@@ -144,8 +144,9 @@ std::vector<BenchCase> benchCases()
     for (const HostileProject &project : hostileProjects())
         all.push_back(projectCase(project));
     all.push_back(projectCase(designOfTexts(Design::largestIndex)));
-    const QList<hostile::Case> workbooks = hostile::cases()
-                                           << hostile::budgetRefusal() << hostile::wideHeaderOverEveryRow();
+    const QList<hostile::Case> workbooks = hostile::cases() + hostile::notWorkbookFiles()
+                                           << hostile::budgetRefusal() << hostile::wideHeaderOverEveryRow()
+                                           << hostile::beyondTheLastRow();
     for (const hostile::Case &workbook : workbooks)
         all.push_back(workbookCase(workbook));
     for (int texts : {8000, Design::largestIndex})

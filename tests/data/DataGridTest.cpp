@@ -64,6 +64,49 @@ private slots:
         QCOMPARE(RecordTable(1, {qint64(1) << 40, qint64(1) << 40}).budget().bytes, qint64(0xFFFFFFFF));
     }
 
+    // What a table's budget counts: the rows and stored cells, each string of a one-column table of
+    // strings once, or the cells after each row's own number.
+    void countsWhatItsBudgetCounts_data()
+    {
+        QTest::addColumn<int>("counting");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<qint64>("cells");
+        QTest::addColumn<qint64>("bytes");
+        const QList<QStringList> numbered{{"", "Code", "", "City"}, {"1", "A", "", "B"}, {"2"}};
+        QTest::newRow("rows and cells")
+            << int(TableCounting::RowsAndCells) << numbered << qint64(3 + 9) << qint64(12);
+        QTest::newRow("a string a row")
+            << int(TableCounting::Rows) << QList<QStringList>{{"abc"}, {""}, {"de"}} << qint64(3)
+            << qint64(5);
+        QTest::newRow("the cells after the number")
+            << int(TableCounting::CellsAfterTheFirst) << numbered << qint64(6) << qint64(10);
+    }
+
+    void countsWhatItsBudgetCounts()
+    {
+        QFETCH(int, counting);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(qint64, cells);
+        QFETCH(qint64, bytes);
+        const auto filled = [&](RecordTable &table) {
+            bool held = true;
+            for (const QStringList &row : rows) {
+                held = held && table.startRow();
+                for (const QString &cell : row)
+                    held = held && table.append(cell.toStdString());
+            }
+            return held;
+        };
+        RecordTable table(int(rows.first().size()), {cells, bytes}, TableCounting(counting));
+        QVERIFY(filled(table));
+        QCOMPARE(table.used().cells, cells);
+        QCOMPARE(table.used().bytes, bytes);
+        RecordTable fewerCells(int(rows.first().size()), {cells - 1, bytes}, TableCounting(counting));
+        QVERIFY(!filled(fewerCells));
+        RecordTable lessText(int(rows.first().size()), {cells, bytes - 1}, TableCounting(counting));
+        QVERIFY(!filled(lessText));
+    }
+
     // A header of 16,384 fields over a million records weighs a few rows, not every row; the last row
     // has the longest record number.
     void columnsWeighTheirFirstRowsAndTheLast()

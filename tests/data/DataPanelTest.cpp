@@ -202,6 +202,36 @@ private slots:
         m_opener.succeeds = true;
     }
 
+    // A link that leads nowhere leaves the workbook missing; a loop of links is said with the
+    // system's reason. Neither changes the chooser, nor reaches the desktop.
+    void saysWhyTheWorkbooksPathLeadsToNoFile_data()
+    {
+        QTest::addColumn<bool>("loop");      // the link at the workbook's path leads to itself, or nowhere
+        QTest::addColumn<QString>("reason"); // empty when the workbook is missing
+        QTest::newRow("a link that leads nowhere") << false << QString();
+        QTest::newRow("a loop of links") << true << "Too many levels of symbolic links";
+    }
+
+    void saysWhyTheWorkbooksPathLeadsToNoFile()
+    {
+        QFETCH(bool, loop);
+        QFETCH(QString, reason);
+        RunningDesigner app;
+        QVERIFY(QFile::link(loop ? QFileInfo(path(app)).fileName() : "gone.xlsx", path(app)));
+        app.data.cmbequipo->addItem("kept");
+        m_opener.opened.clear();
+        const QString refusal =
+            "The workbook " + QDir::toNativeSeparators(path(app)) + " cannot be opened: " + reason;
+        app.click(app.data.PushButton1);
+        QCOMPARE(app.dialogs.takeMessages(),
+                 QStringList{reason.isEmpty() ? "The file does not exist" : refusal});
+        app.click(app.data.PushButton5);
+        QCOMPARE(app.dialogs.takeMessages(),
+                 QStringList{reason.isEmpty() ? "The file not exist...!!!!!" : refusal});
+        QCOMPARE(app.worksheetsListed(), QStringList{"kept"});
+        QVERIFY(m_opener.opened.isEmpty());
+    }
+
     void helpOpensTheUserGuide()
     {
         RunningDesigner app(RunningDesigner::WithoutProject);

@@ -136,11 +136,11 @@ private slots:
     void aPickLoadsTheSheetAndCountsTheCuts()
     {
         put(twoSheets());
-        const ReadResult<CutCount> cuts = loadrows(m_project, "Shipping");
-        QVERIFY2(cuts, qPrintable(cuts.error));
+        const ReadResult<LoadLosses> losses = loadrows(m_project, "Shipping");
+        QVERIFY2(losses, qPrintable(losses.error));
         QCOMPARE(gridText(m_project.records().table()), "|Lot|Name\n1|" + QString(50, 'L') + "|short\n2|L2|" +
                                                             QString(21, 'n') + "\n3|L3|" + QString(21, 'n'));
-        QCOMPARE(*cuts.value, (CutCount{1, 2}));
+        QCOMPARE(*losses.value, (LoadLosses{{1, 2}, {}}));
     }
 
     void cutReportSaysHowManyAndToWhatLength_data()
@@ -170,6 +170,31 @@ private slots:
         QFETCH(int, otherFields);
         QFETCH(QString, report);
         QCOMPARE(cutReport({keyField, otherFields}), report);
+    }
+
+    // The records and fields left out first, then the values cut, in one message.
+    void loadReportSaysWhatWasLeftOutAndCut_data()
+    {
+        QTest::addColumn<LoadLosses>("losses");
+        QTest::addColumn<QString>("report");
+        const QString rows = " left out: a worksheet has at most 1048576 rows.";
+        const QString columns = " left out: a worksheet has at most 16384 columns.";
+        const QString cut = cutReport({1, 0});
+        QTest::newRow("nothing") << LoadLosses{} << QString();
+        QTest::newRow("values cut alone") << LoadLosses{{1, 0}, {}} << cut;
+        QTest::newRow("one record") << LoadLosses{{}, {1, 0}} << "1 record was" + rows;
+        QTest::newRow("records") << LoadLosses{{}, {451425, 0}} << "451425 records were" + rows;
+        QTest::newRow("one field") << LoadLosses{{}, {0, 1}} << "1 field was" + columns;
+        QTest::newRow("fields") << LoadLosses{{}, {0, 983616}} << "983616 fields were" + columns;
+        QTest::newRow("records, fields and a value cut")
+            << LoadLosses{{1, 0}, {2, 3}} << "2 records were" + rows + " 3 fields were" + columns + ' ' + cut;
+    }
+
+    void loadReportSaysWhatWasLeftOutAndCut()
+    {
+        QFETCH(LoadLosses, losses);
+        QFETCH(QString, report);
+        QCOMPARE(loadReport(losses), report);
     }
 
     // The message names the file. A failed pick leaves the picked worksheet's header row alone, or
@@ -235,7 +260,7 @@ private slots:
         if (!bytes.isNull())
             put(bytes);
 
-        const ReadResult<CutCount> records = loadrows(m_project, sheet);
+        const ReadResult<LoadLosses> records = loadrows(m_project, sheet);
         QVERIFY(!records);
         QVERIFY2(records.error.contains(message), qPrintable(records.error));
         QVERIFY2(records.error.contains(QDir::toNativeSeparators(path())), qPrintable(records.error));
@@ -273,7 +298,7 @@ private slots:
         QVERIFY2(names.error.isEmpty(), qPrintable(names.error));
         QVERIFY(loadrows(m_project, "Sheet2"));
         QCOMPARE(gridText(m_project.records().table()), "|Code\n1|1\n2|2");
-        const ReadResult<CutCount> damaged = loadrows(m_project, "Sheet1");
+        const ReadResult<LoadLosses> damaged = loadrows(m_project, "Sheet1");
         QVERIFY2(damaged.error.startsWith("The worksheet Sheet1 cannot be loaded. "),
                  qPrintable(damaged.error));
         QCOMPARE(gridText(m_project.records().table()), "|Code");
@@ -296,13 +321,14 @@ private slots:
         const QByteArray bytes = wanted.build();
         put(bytes);
         const ReadResult<QStringList> names = loadexcel(m_project);
-        const ReadResult<CutCount> records = names.error.isEmpty()
-                                                 ? loadrows(m_project, "Sheet1")
-                                                 : ReadResult<CutCount>::failure(names.error);
+        const ReadResult<LoadLosses> records = names.error.isEmpty()
+                                                   ? loadrows(m_project, "Sheet1")
+                                                   : ReadResult<LoadLosses>::failure(names.error);
         if (wanted.refusal.isEmpty()) {
             QVERIFY2(records, qPrintable(records.error));
             QCOMPARE(m_project.records().rowCount() - 1, wanted.records);
             QCOMPARE(m_project.records().columnCount() - 1, wanted.fields);
+            QCOMPARE(*records.value, (LoadLosses{wanted.cuts, wanted.leftOut}));
         } else {
             QVERIFY(!records);
             QVERIFY2(records.error.contains(wanted.refusal) &&

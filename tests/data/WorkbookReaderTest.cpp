@@ -162,6 +162,15 @@ QByteArray numbered(const QList<std::pair<QByteArray, int>> &values, const QByte
     return handWorkbook({rows}, {}, dateStyles, workbookProperties).bytes();
 }
 
+// A header of a worksheet's 16,384 columns, the cells given after it, and one record.
+QByteArray fullHeaderAnd(const QByteArray &cells, const QByteArray &sharedStrings = {})
+{
+    const QByteArray full = QByteArray("<c t=\"inlineStr\"><is><t>F</t></is></c>").repeated(16384);
+    return handWorkbook({"<row>" + full + cells + "</row>" + row(2, number("A2", "1") + number("XFE2", "2"))},
+                        sharedStrings)
+        .bytes();
+}
+
 void addReadColumns()
 {
     QTest::addColumn<QByteArray>("workbook");
@@ -303,13 +312,14 @@ private slots:
             rows += row(record, text("A" + at, "Code " + QByteArray::number(record - 1)) +
                                     text("B" + at, "City") + text("C" + at, QByteArray(21, 'L')));
         }
-        // 201 rows of 4 cells, the first one empty, and 6,995 bytes of text
+        // 201 rows of 3 fields, 603 cells of 6,503 bytes of text: neither a row nor the grid's own
+        // record numbers count
         const QByteArray records = handWorkbook({rows}).bytes();
-        QTest::newRow("records that fill it") << records << qint64(1005) << qint64(6995) << QString();
+        QTest::newRow("records that fill it") << records << qint64(603) << qint64(6503) << QString();
         QTest::newRow("records beyond its cells")
-            << records << qint64(1004) << qint64(6995) << "at most 1,004 cells and 7 kB of text";
+            << records << qint64(602) << qint64(6503) << "at most 602 cells and 6 kB of text";
         QTest::newRow("records beyond its text")
-            << records << qint64(1005) << qint64(6994) << "at most 1,005 cells and 7 kB of text";
+            << records << qint64(603) << qint64(6502) << "at most 603 cells and 6 kB of text";
         QByteArray strings, cells = row(1, text("A1", "Code"));
         for (int at = 0; at < 100; ++at) {
             strings += "<si><t>" + QByteArray(30, 's') + "</t></si>";
@@ -317,13 +327,21 @@ private slots:
             cells +=
                 row(at + 2, "<c r=\"" + reference + "\" t=\"s\"><v>" + QByteArray::number(at) + "</v></c>");
         }
+        // 100 strings and 101 fields, 3,000 and 3,004 bytes: a shared string counts once
+        const QByteArray shared = handWorkbook({cells}, strings).bytes();
         QTest::newRow("shared strings and records each within it, together beyond it")
-            << handWorkbook({cells}, strings).bytes() << qint64(1000) << qint64(5000)
-            << "at most 1,000 cells and 5 kB of text";
-        // The header's row and its 16,385 cells, then each record's row, number and key.
+            << shared << qint64(1000) << qint64(5000) << "at most 1,000 cells and 5 kB of text";
+        QTest::newRow("shared strings and records that fill it")
+            << shared << qint64(201) << qint64(6004) << QString();
+        QTest::newRow("shared strings and records beyond its cells")
+            << shared << qint64(200) << qint64(6004) << "at most 200 cells and 6 kB of text";
+        // The header's 16,384 fields and each record's key.
         QTest::newRow("a wide header over records in column A alone")
-            << hostile::wideHeaderOverColumnA(1000) << qint64(16386 + 3 * 1000) << qint64(16384 + 2893 + 1000)
+            << hostile::wideHeaderOverColumnA(1000) << qint64(16384 + 1000) << qint64(16384 + 1000)
             << QString();
+        QTest::newRow("a wide header over records in column A, beyond its cells")
+            << hostile::wideHeaderOverColumnA(1000) << qint64(16384 + 999) << qint64(16384 + 1000)
+            << "at most 17,383 cells and 17 kB of text";
     }
 
     void refusesWhatGoesBeyondTheBudget()
@@ -346,6 +364,40 @@ private slots:
                  "data grid takes: " +
                      refusal + ", the workbook's shared strings included");
         QVERIFY(reader.value->readSheet("Sheet1", SheetPart::Header));
+    }
+
+    // The header cells beyond the last column, in order up to the first missing or empty one, are
+    // counted and left out, and so are the record's cells under them.
+    void countsTheFieldsBeyondTheLastColumn_data()
+    {
+        QTest::addColumn<QByteArray>("workbook");
+        QTest::addColumn<int>("leftOut");
+        const QByteArray unplaced = "<c t=\"inlineStr\"><is><t>G</t></is></c>";
+        const QByteArray empty = "<c t=\"inlineStr\"><is><t></t></is></c>";
+        QTest::newRow("a header as wide as a worksheet") << fullHeaderAnd({}) << 0;
+        QTest::newRow("up to an empty cell") << fullHeaderAnd(unplaced.repeated(5) + empty + unplaced) << 5;
+        QTest::newRow("up to a missing cell")
+            << fullHeaderAnd(text("XFE1", "G") + text("XFF1", "G") + text("XFH1", "G")) << 2;
+        QTest::newRow("up to an empty shared string")
+            << fullHeaderAnd("<c t=\"s\"><v>0</v></c><c t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c>" +
+                                 unplaced,
+                             "<si><t>Shared</t></si><si/>")
+            << 2;
+        QTest::newRow("up to a column far beyond any")
+            << fullHeaderAnd(text("XFE1", "G") + text("ZZZZZZZZZZZZZZZZ1", "G") + unplaced) << 1;
+    }
+
+    void countsTheFieldsBeyondTheLastColumn()
+    {
+        QFETCH(QByteArray, workbook);
+        QFETCH(int, leftOut);
+        const ReadResult<WorkbookReader> reader = WorkbookReader::fromBytes(workbook, "wide.xlsx");
+        const ReadResult<SheetRecords> records = reader.value->readSheet("Sheet1", SheetPart::Records);
+        QVERIFY2(records, qPrintable(records.error));
+        QCOMPARE(records.value->leftOut, (LeftOutCount{0, leftOut}));
+        QCOMPARE(records.value->table.columnCount(), 16385);
+        QCOMPARE(records.value->table.rowCount(), 2);
+        QCOMPARE(records.value->table.text(1, 1), "1");
     }
 
     void listsWorksheetsInWorkbookOrder_data()

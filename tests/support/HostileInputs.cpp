@@ -1,7 +1,6 @@
 #include "support/HostileInputs.h"
 
 #include "data/ProjectWorkbook.h"
-#include "support/ProjectFolders.h"
 #include "support/RunningDesigner.h"
 #include "support/Workbooks.h"
 
@@ -84,8 +83,8 @@ void verifyPick(RunningDesigner &app, const hostile::Case &wanted, const QString
         QCOMPARE(gridOf(app), header);
         return;
     }
-    const QString cut = cutReport(wanted.cuts);
-    QCOMPARE(messages, cut.isEmpty() ? QStringList() : QStringList{cut});
+    const QString report = loadReport({wanted.cuts, wanted.leftOut});
+    QCOMPARE(messages, report.isEmpty() ? QStringList() : QStringList{report});
     QCOMPARE(app.project.records().rowCount() - 1, wanted.records);
     QCOMPARE(app.project.records().columnCount() - 1, wanted.fields);
     QCOMPARE(app.data.Grid1->model()->rowCount() - 1, wanted.records);
@@ -126,8 +125,7 @@ void loadHostileWorkbook(RunningDesigner &app, const hostile::Case &wanted)
 {
     setScene(app);
     const QString path = workbookPath(app.project.state());
-    const QByteArray bytes = wanted.build();
-    writeBytes(path, bytes);
+    const QByteArray bytes = hostile::put(wanted, path);
     const QString root = app.project.state().root;
     const QStringList files = folderFingerprint(root);
     const std::vector<Element> design = app.design.elements();
@@ -136,6 +134,7 @@ void loadHostileWorkbook(RunningDesigner &app, const hostile::Case &wanted)
     if (!QTest::currentTestFailed() && wanted.reach >= hostile::Reach::HeaderShown)
         verifyPick(app, wanted, path);
     QCOMPARE(folderFingerprint(root), files);
-    QCOMPARE(readAll(path), bytes);
+    if (!wanted.place)
+        QCOMPARE(readAll(path), bytes);
     QVERIFY(app.design.elements() == design);
 }

@@ -2,6 +2,10 @@
 
 #include "support/Workbooks.h"
 
+#include <QDir>
+
+#include <sys/stat.h>
+
 #include <memory>
 #include <random>
 
@@ -84,6 +88,19 @@ QByteArray fourByteLetters(char32_t first)
     return letters;
 }
 
+// A case that makes what stands at the workbook's path; the program refuses it with the reason given.
+Case standingAtThePath(const QString &name, const std::function<void(const QString &path)> &place,
+                       const QString &reason)
+{
+    return {name, {}, Reach::Unlisted, "cannot be opened: " + reason, 0, 0, {}, {}, place};
+}
+
+void link(const QString &target, const QString &path)
+{
+    if (!QFile::link(target, path))
+        qFatal("no link %s", qPrintable(path));
+}
+
 } // namespace
 
 QByteArray wideHeaderOverColumnA(int records)
@@ -123,6 +140,23 @@ QByteArray widerThanAWorksheet(int columns)
     return withSheet(pieces({{sheetHead + "<row>"},
                              {"<c t=\"inlineStr\"><is><t>F</t></is></c>", columns},
                              {"</row><row><c><v>1</v></c></row>" + sheetTail}}));
+}
+
+QByteArray deeperThanAWorksheet(int beyond)
+{
+    const auto record = [](qint64 row) {
+        const QByteArray number = QByteArray::number(row);
+        return "<row r=\"" + number + "\"><c r=\"A" + number + "\"><v>1</v></c></row>";
+    };
+    const qint64 numbered = 5; // of the records beyond, the last ones
+    const qint64 last = worksheetRows + beyond;
+    QByteArray tail;
+    for (qint64 row = last - numbered + 1; row <= last; ++row)
+        tail += record(row);
+    tail += "<row r=\"" + QByteArray::number(last + 1) + "\"><c r=\"B" + QByteArray::number(last + 1) +
+            "\"><v>1</v></c></row>" + record(last + 2) + record(last + 3) + record(last + 4);
+    return withSheet(pieces(
+        {{sheetHead + codeHeader}, {"<row><c><v>1</v></c></row>", last - numbered - 1}, {tail + sheetTail}}));
 }
 
 QByteArray manyEntries(int entries)
@@ -263,7 +297,9 @@ QList<Case> cases()
          Reach::Loaded,
          {},
          1,
-         16384},
+         16384,
+         {},
+         {0, 20000 - 16384}},
         {"100,000 zip entries", [] { return manyEntries(100000); }, Reach::Loaded, {}, 3, 1},
         {"5 million nested elements", [] { return deepNesting(5000000); }, Reach::Listed,
          "nests its elements more than 256 deep"},
@@ -305,6 +341,57 @@ Case wideHeaderOverEveryRow()
             {},
             1048575,
             16384};
+}
+
+Case beyondTheLastRow()
+{
+    return {"25 records below a worksheet's last row",
+            [] { return deeperThanAWorksheet(25); },
+            Reach::Loaded,
+            {},
+            worksheetRows - 1,
+            1,
+            {},
+            {25, 0}};
+}
+
+QList<Case> notWorkbookFiles()
+{
+    const QString notRegular = "it is not a regular file";
+    return {
+        standingAtThePath(
+            "a FIFO for the workbook",
+            [](const QString &path) {
+                if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+                    qFatal("no FIFO %s", qPrintable(path));
+            },
+            notRegular),
+        standingAtThePath(
+            "a folder for the workbook", [](const QString &path) { QDir().mkpath(path); }, notRegular),
+        standingAtThePath(
+            "a link to /dev/null for the workbook", [](const QString &path) { link("/dev/null", path); },
+            notRegular),
+        standingAtThePath(
+            "a loop of links for the workbook",
+            [](const QString &path) {
+                link(path + ".loop", path);
+                link(path, path + ".loop");
+            },
+            "Too many levels of symbolic links"),
+    };
+}
+
+QByteArray put(const Case &wanted, const QString &path)
+{
+    if (wanted.place) {
+        wanted.place(path);
+        return {};
+    }
+    const QByteArray bytes = wanted.build();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("%s cannot be written", qPrintable(path));
+    return bytes;
 }
 
 } // namespace hostile

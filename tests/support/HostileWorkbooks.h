@@ -22,6 +22,9 @@ QByteArray oneStringEverywhere(int columns, int records);
 QByteArray beyondTheBudget(int columns, int records);
 // More header cells than a worksheet has columns, over one record.
 QByteArray widerThanAWorksheet(int columns);
+// Records in every row that a worksheet has and that many below its last, the last few of them
+// numbered, then a record whose cell in column A is empty and three more.
+QByteArray deeperThanAWorksheet(int beyond);
 // Three records, and that many more entries in the package.
 QByteArray manyEntries(int entries);
 // Elements nested that deep in the sheet data.
@@ -62,15 +65,28 @@ struct Case {
     int records = 0; // what the grid holds when it loads
     int fields = 0;
     CutCount cuts = {};
+    LeftOutCount leftOut = {};
+    // Makes what stands at the workbook's path in place of a file of built bytes: a FIFO, a link.
+    std::function<void(const QString &path)> place = {};
 };
 
 // Each at the size that shows its attack, and each read in well under a second. The budget's
-// refusal is left out, as it takes the budget's time and memory.
+// refusal and the records below the last row are left out: the one takes the budget's time and
+// memory, the other reads every row that a worksheet has.
 QList<Case> cases();
 
 // 1,000 columns of 4,000 records, refused by the grid's budget alone.
 Case budgetRefusal();
 // The wide header over column A in every row that a worksheet has.
 Case wideHeaderOverEveryRow();
+// Records below a worksheet's last row, which are left out and counted.
+Case beyondTheLastRow();
+// What stands at the workbook's path and is no regular file, or no file at all: each is refused
+// before anything is read from it.
+QList<Case> notWorkbookFiles();
+
+// Puts the case's workbook at the path, or what stands there in its place, and gives the bytes that
+// it wrote.
+QByteArray put(const Case &wanted, const QString &path);
 
 } // namespace hostile
