@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -31,11 +30,6 @@ QString counted(int count, const QString &thing)
 QString workbookPath(const ProjectState &state)
 {
     return workbookPath(state.root, state.name);
-}
-
-bool workbookExists(const ProjectState &state)
-{
-    return QFileInfo::exists(workbookPath(state));
 }
 
 std::optional<QString> workbookNotThere(const ProjectState &state, const QString &missing)

@@ -13,9 +13,6 @@ struct ProjectState;
 // The open project's workbook (see workbookPath in project/ProjectFiles.h).
 QString workbookPath(const ProjectState &state);
 
-// Whether anything is at the workbook's path: a save then asks before replacing it.
-bool workbookExists(const ProjectState &state);
-
 // What the data panel says when the workbook's path leads to no file: `missing` when nothing is
 // there or a link there leads nowhere, and the system's reason when the path cannot be followed, as
 // through a loop of links. Nothing when it leads to something, which its reading then judges.

@@ -366,9 +366,9 @@ private slots:
 
     void newexcelReplacesTheOldWorkbookWhole()
     {
-        QVERIFY(!workbookExists(m_project.state()));
+        QVERIFY(!QFile::exists(path()));
         put(xlsxRows({{"Code"}, {"typed"}}));
-        QVERIFY(workbookExists(m_project.state()));
+        QVERIFY(QFile::exists(path()));
         QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         m_project.setFieldList({"Lot"});
         QVERIFY(!newexcel(m_project));
