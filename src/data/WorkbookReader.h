@@ -15,7 +15,8 @@ using ReadProgress = std::function<void(qint64 done, qint64 total)>;
 // worksheet's cells that the grid keeps and the shared strings, one cell each, and their text. The
 // grid's own record numbers are not counted; a worksheet's rows bound them. The largest sheet of
 // ordinary records that a spreadsheet program gives, a million records of ten fields, takes about
-// 14 million cells and 170 MB.
+// 14 million cells and 170 MB. A read that fills the budget with shared strings, the dearest way,
+// holds about 510 MB.
 inline constexpr TableBudget readBudget{24'000'000, qint64(320) << 20};
 
 struct ReadOptions {
