@@ -189,8 +189,11 @@ void decodeEscapes(std::string &text)
     text = std::move(decoded);
 }
 
+// A text of no more bytes than that holds no more characters: most values of a worksheet are such.
 std::string_view firstCharacters(std::string_view text, int count)
 {
+    if (count >= 0 && text.size() <= size_t(count))
+        return text;
     size_t at = 0;
     for (int taken = 0; at < text.size(); ++at) {
         if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && taken++ == count)
