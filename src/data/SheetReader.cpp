@@ -211,9 +211,7 @@ private:
         }
         if (m_column > worksheetColumns)
             return countHeaderCell();
-        m_text.clear();
-        writeValue(m_text);
-        m_headerEnded = m_text.empty();
+        m_headerEnded = cellText().empty();
         if (!m_headerEnded) {
             keep(records.table.append(firstCharacters(m_text, cellCharacterLimit)));
             ++m_headerCount;
@@ -232,19 +230,16 @@ private:
     {
         if (m_type == CellType::Shared)
             return !m_context.sharedStrings.utf8(numberOf(m_value, -1), 0).empty();
-        m_text.clear();
-        writeValue(m_text);
-        return !m_text.empty();
+        return !cellText().empty();
     }
 
     // A field keeps what the grid shows of it, and whether more was cut.
     void keepField()
     {
-        m_text.clear();
-        writeValue(m_text);
+        const std::string &text = cellText();
         const bool key = m_column == 1;
-        const std::string_view kept = firstCharacters(m_text, key ? keyFieldLength : otherFieldLength);
-        if (kept.size() < m_text.size())
+        const std::string_view kept = firstCharacters(text, key ? keyFieldLength : otherFieldLength);
+        if (kept.size() < text.size())
             ++(key ? m_rowCuts.keyField : m_rowCuts.otherFields);
         m_cells[size_t(m_column - 1)].assign(kept);
         m_filled = std::max(m_filled, m_column);
@@ -254,6 +249,14 @@ private:
     {
         return style >= 0 && size_t(style) < m_context.formats.size() ? m_context.formats[size_t(style)]
                                                                       : CellFormat::Plain;
+    }
+
+    // The cell's value as the grid shows it, in m_text.
+    const std::string &cellText()
+    {
+        m_text.clear();
+        writeValue(m_text);
+        return m_text;
     }
 
     void writeValue(std::string &cell)
