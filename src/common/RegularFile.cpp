@@ -81,6 +81,15 @@ std::variant<std::unique_ptr<QFile>, FileRefusal> openRegularFile(const QString 
     return file;
 }
 
+std::optional<FileRefusal> unreachable(const QString &path)
+{
+    struct stat status {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return refusalOf(errno);
+    return std::nullopt;
+}
+
 std::variant<QByteArray, FileRefusal> readRegularFile(const QString &path, qint64 largest)
 {
     std::variant<std::unique_ptr<QFile>, FileRefusal> opened = openRegularFile(path, largest);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <variant>
 
 // Why a file was not read.
@@ -19,6 +20,10 @@ struct FileRefusal {
 // refused without being read or waited on. A link that leads nowhere is missing; a loop of links
 // is refused with the system's reason.
 std::variant<std::unique_ptr<QFile>, FileRefusal> openRegularFile(const QString &path, qint64 largest);
+
+// Why nothing can be reached at the path, if nothing can: missing, when nothing stands there or a
+// link there leads nowhere, or else unreadable for the system's reason, as through a loop of links.
+std::optional<FileRefusal> unreachable(const QString &path);
 
 // The bytes of such a file. No more than `largest` bytes are ever read, even from a file whose
 // size says less than it holds.

@@ -1,16 +1,11 @@
 #include "data/ProjectWorkbook.h"
 
+#include "common/RegularFile.h"
 #include "data/WorkbookWriter.h"
 #include "project/Project.h"
 #include "project/ProjectFiles.h"
 
 #include <QDir>
-#include <QFile>
-
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -35,14 +30,12 @@ QString workbookPath(const ProjectState &state)
 std::optional<QString> workbookNotThere(const ProjectState &state, const QString &missing)
 {
     const QString path = workbookPath(state);
-    struct stat status {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+    const std::optional<FileRefusal> refusal = unreachable(path);
+    if (!refusal)
         return std::nullopt;
-    const int error = errno;
-    if (error == ENOENT || error == ENOTDIR)
+    if (refusal->kind == FileRefusal::Missing)
         return missing;
-    return WorkbookArchive::cannotOpen(path, QString::fromLocal8Bit(std::strerror(error)));
+    return WorkbookArchive::cannotOpen(path, refusal->reason);
 }
 
 QString replaceWorkbookQuestion(const QString &path)
