@@ -45,13 +45,6 @@ bool present(const QString &path)
     return std::filesystem::exists(std::filesystem::symlink_status(nativePath(path), error));
 }
 
-// Itself, not through a link.
-bool isRegular(const QString &path)
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::symlink_status(nativePath(path), error));
-}
-
 std::optional<QString> renameFile(const QString &from, const QString &to)
 {
     std::error_code error;
@@ -334,7 +327,7 @@ void FileBatch::removeLeftovers(const QString &recordPath, const QStringList &pa
     removeRegularFile(newPath(recordPath));
     for (const QString &path : paths) {
         removeRegularFile(newPath(path));
-        if (isRegular(path))
+        if (isRegularItself(path))
             removeRegularFile(oldPath(path));
     }
 }
