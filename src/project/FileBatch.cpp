@@ -183,12 +183,16 @@ FileBatch::addWrittenBy(const QString &path,
 }
 
 // What an earlier batch left beside the file goes first. A folder in the file's place would be
-// moved aside with all it holds.
+// moved aside with all it holds. An ".old" with no file beside it is that file's only copy: it
+// stays until the new file is in.
 std::optional<QString> FileBatch::prepare(const QString &path)
 {
     if (QFileInfo(path).isDir())
         return cannotWriteMessage(path, "a folder stands there");
-    for (const QString &beside : {oldPath(path), newPath(path)}) {
+    QStringList earlier{newPath(path)};
+    if (present(path))
+        earlier.prepend(oldPath(path));
+    for (const QString &beside : earlier) {
         QFile::remove(beside);
         if (present(beside))
             return cannotWriteMessage(beside, "a folder stands there");
@@ -208,7 +212,7 @@ std::optional<BatchFailure> FileBatch::commit()
         member.existed = present(member.path);
     std::optional<QString> failure = writeRecord(committed);
     if (!failure)
-        failure = moveAllIn();
+        failure = moveAllIn(Moves::Fresh);
     if (failure)
         return undoAfter(*failure);
     m_committed = true;
@@ -242,20 +246,27 @@ std::optional<BatchFailure> FileBatch::undoAfter(const QString &failure)
     return BatchFailure{failure, false};
 }
 
-std::optional<QString> FileBatch::moveAllIn()
+std::optional<QString> FileBatch::moveAllIn(Moves moves)
 {
     for (const Member &member : m_members) {
-        if (auto failure = moveIn(member))
+        if (auto failure = moveIn(member, moves))
             return failure;
     }
     return std::nullopt;
 }
 
-// The old file is kept beside the new one until every move is made.
-std::optional<QString> FileBatch::moveIn(const Member &member)
+// The old file is kept beside the new one until every move is made. A commit of its own finds
+// every new file where it wrote it; one that is gone was taken by someone else, and moving the
+// others in would mix the two versions.
+std::optional<QString> FileBatch::moveIn(const Member &member, Moves moves)
 {
-    if (!present(newPath(member.path)))
+    if (!present(newPath(member.path))) {
+        if (moves == Moves::Fresh)
+            return cannotWriteMessage(member.path, QString("%1, written for it, was removed before it could "
+                                                           "be moved there")
+                                                       .arg(QDir::toNativeSeparators(newPath(member.path))));
         return std::nullopt; // moved already
+    }
     if (present(member.path) && !present(oldPath(member.path))) {
         if (auto failure = move(member.path, oldPath(member.path)))
             return failure;
@@ -263,14 +274,14 @@ std::optional<QString> FileBatch::moveIn(const Member &member)
     return move(newPath(member.path), member.path);
 }
 
-// A file that stood nowhere before the batch goes again. Gives what failed when the old file
-// cannot be put back.
+// A file that stood nowhere before the batch goes again; an ".old" beside it is none of the
+// batch's. Gives what failed when the old file cannot be put back.
 std::optional<QString> FileBatch::moveBack(const Member &member)
 {
     const bool moved = !present(newPath(member.path));
     if (!moved)
         QFile::remove(newPath(member.path));
-    if (present(oldPath(member.path)))
+    if (member.existed && present(oldPath(member.path)))
         return move(oldPath(member.path), member.path);
     return moved && !member.existed ? removeFile(member.path) : std::nullopt;
 }
@@ -312,7 +323,7 @@ std::optional<QString> FileBatch::finishInterrupted(const QString &recordPath, c
     batch.m_committed = true;
     if (!record.committed)
         return batch.undo();
-    if (const std::optional<QString> failure = batch.moveAllIn()) {
+    if (const std::optional<QString> failure = batch.moveAllIn(Moves::Resumed)) {
         const std::optional<BatchFailure> undone = batch.undoAfter(*failure);
         return undone->partly ? std::optional(undone->what) : std::nullopt;
     }

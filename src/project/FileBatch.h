@@ -64,9 +64,12 @@ protected:
 private:
     std::optional<QString> prepare(const QString &path);
     std::optional<QString> writeRecord(const char *state);
+    // A resumed commit finds the moves that the killed one made.
+    enum class Moves { Fresh, Resumed };
+
     std::optional<BatchFailure> undoAfter(const QString &failure);
-    std::optional<QString> moveAllIn();
-    std::optional<QString> moveIn(const Member &member);
+    std::optional<QString> moveAllIn(Moves moves);
+    std::optional<QString> moveIn(const Member &member, Moves moves);
     std::optional<QString> moveBack(const Member &member);
     void finish();
     std::optional<QString> undo();

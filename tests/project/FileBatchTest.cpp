@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -78,11 +79,14 @@ public:
 
     QList<QString> killed; // a copy of the folder before each move
     QTemporaryDir copies;
+    std::map<int, QString> removedAt; // by someone else, as the call begins: a name in the folder
 
 protected:
     std::optional<QString> move(const QString &from, const QString &to) override
     {
         const int call = int(killed.size());
+        if (removedAt.contains(call))
+            QFile::remove(QDir(m_folder).filePath(removedAt[call]));
         const QString copy = QDir(copies.path()).filePath(QString::number(call));
         QDir().mkpath(copy);
         for (const QString &name : QDir(m_folder).entryList(QDir::Files | QDir::Hidden))
@@ -250,6 +254,74 @@ private slots:
         QCOMPARE(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), !removed);
         QCOMPARE(stateOf(folder.path()), "old");
         QCOMPARE(read(target), "kept");
+    }
+
+    // A commit finds every new file where its batch wrote it; one that someone else removed fails
+    // the commit, whose moves are undone, rather than letting the old file pass for the new one.
+    void aNewFileRemovedByAnotherFailsTheCommit_data()
+    {
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<int>("atCall"); // -1: before the commit
+        QTest::newRow("the first, before the commit") << "a.new" << -1;
+        QTest::newRow("the third, once two files are in") << "c.new" << 3;
+    }
+    void aNewFileRemovedByAnotherFailsTheCommit()
+    {
+        QFETCH(QString, removed);
+        QFETCH(int, atCall);
+        QTemporaryDir folder;
+        writeOld(folder.path());
+        std::optional<BatchFailure> failure;
+        {
+            FailingBatch batch(folder.path(), {});
+            for (const QString &name : names)
+                QCOMPARE(batch.add(QDir(folder.path()).filePath(name), "new " + name.toUtf8()), std::nullopt);
+            if (atCall < 0)
+                QVERIFY(QFile::remove(QDir(folder.path()).filePath(removed)));
+            else
+                batch.removedAt[atCall] = removed;
+            failure = batch.commit();
+        }
+        QVERIFY(failure && !failure->partly);
+        QVERIFY2(failure->what.contains(removed + ", written for it, was removed"), qPrintable(failure->what));
+        QCOMPARE(stateOf(folder.path()), "old");
+        QCOMPARE(leftBeside(folder.path()), QStringList());
+    }
+
+    // An ".old" whose file is missing is that file's only copy: a batch keeps it until its own
+    // file is in, and a failed batch leaves it as it found it.
+    void keepsTheOnlyCopyOfAFileUntilTheNewOneIsIn_data()
+    {
+        QTest::addColumn<std::set<int>>("failing"); // move calls, from 0
+        QTest::addColumn<bool>("committed");
+        QTest::addColumn<QStringList>("left");
+        // The moves: a, a.new, b, b.new, c, c.new, then d.new.
+        QTest::newRow("dropped before its commit") << std::set<int>{} << false << QStringList{"d.old"};
+        QTest::newRow("a move fails before that file's") << std::set<int>{3} << true << QStringList{"d.old"};
+        QTest::newRow("that file's move fails") << std::set<int>{6} << true << QStringList{"d.old"};
+        QTest::newRow("committed") << std::set<int>{} << true << QStringList{};
+    }
+    void keepsTheOnlyCopyOfAFileUntilTheNewOneIsIn()
+    {
+        QFETCH(std::set<int>, failing);
+        QFETCH(bool, committed);
+        QTemporaryDir folder;
+        writeOld(folder.path());
+        const QString only = QDir(folder.path()).filePath("d.old");
+        write(only, "old d");
+        std::optional<BatchFailure> failure;
+        {
+            FailingBatch batch(folder.path(), failing);
+            for (const QString &name : names)
+                QCOMPARE(batch.add(QDir(folder.path()).filePath(name), "new " + name.toUtf8()), std::nullopt);
+            if (committed)
+                failure = batch.commit();
+        }
+        const bool replaced = committed && failing.empty();
+        QCOMPARE(stateOf(folder.path()), replaced ? "new" : "old");
+        QTEST(leftBeside(folder.path()), "left");
+        if (!replaced)
+            QCOMPARE(read(only), "old d");
     }
 
     void dropsWhatItWroteWhenNotCommitted()

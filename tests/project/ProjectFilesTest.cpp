@@ -809,6 +809,40 @@ private slots:
         QCOMPARE(folderFingerprint(working.root), files);
     }
 
+    // An ".old" whose file is missing is the only copy of that file: a save that fails after it has
+    // begun to write keeps it, as it keeps everything else.
+    void aFailedSaveKeepsTheOnlyCopyOfAFile_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<bool>("folderAtTheWorkbooksNew"); // else the workbook cannot be written
+        for (const char *missing : {"project/002/Etiqueta.bar", "project/Etiqueta.bar", "Excel/Etiqueta.xlsx"}) {
+            QTest::addRow("%s, and a folder at the workbook's .new", missing) << missing << true;
+            QTest::addRow("%s, and a workbook that cannot be written", missing) << missing << false;
+        }
+    }
+    void aFailedSaveKeepsTheOnlyCopyOfAFile()
+    {
+        QFETCH(QString, missing);
+        QFETCH(bool, folderAtTheWorkbooksNew);
+        WorkingRoot working;
+        copyFixtureProject(working.root);
+        writeBytes(workbookPath(working.root, "Etiqueta"), "old workbook");
+        const QString only = working.root + '/' + missing;
+        QVERIFY(QFile::rename(only, only + ".old"));
+        if (folderAtTheWorkbooksNew)
+            QVERIFY(QDir().mkpath(workbookPath(working.root, "Etiqueta") + ".new/inside"));
+        const QStringList files = folderFingerprint(working.root);
+        Project project;
+        project.setWorkingRoot(working.root);
+        project.design().insert(ElementKind::Line);
+        const auto refuse = [](const QString &, const FieldList &) { return std::optional<QString>("no room"); };
+        const std::optional<QString> failure = folderAtTheWorkbooksNew
+                                                   ? saveProject(project, {fixtureName}, writeTextWorkbook)
+                                                   : saveProject(project, {fixtureName}, refuse);
+        QVERIFY(failure && failure->startsWith("The project was not saved. "));
+        QCOMPARE(folderFingerprint(working.root), files);
+    }
+
     // What writes cut short left beside the files, of this project or of another: the next Open and
     // the next save remove this project's, the next start those of every project, and none of them
     // anything else. An ".old" whose file is missing is the only copy of that file.
