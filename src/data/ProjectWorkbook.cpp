@@ -4,6 +4,7 @@
 #include "data/WorkbookWriter.h"
 #include "project/Project.h"
 #include "project/ProjectFiles.h"
+#include "project/WritingLock.h"
 
 #include <QDir>
 
@@ -48,6 +49,10 @@ QString replaceWorkbookQuestion(const QString &path)
 
 std::optional<QString> newexcel(const Project &project)
 {
+    const WritingLock lock(project.state().root, WritingLock::Wait::AFewSeconds);
+    if (lock.isHeldElsewhere())
+        return QString("The workbook %1 was not written. %2")
+            .arg(QDir::toNativeSeparators(workbookPath(project.state())), heldElsewhereMessage());
     return writeWorkbookFile(workbookPath(project.state()), project.fieldList());
 }
 

@@ -22,7 +22,8 @@ std::optional<QString> workbookNotThere(const ProjectState &state, const QString
 QString replaceWorkbookQuestion(const QString &path);
 
 // Writes the project's workbook afresh from its field list, over the old one when there is one.
-// Whether to replace an existing workbook is the caller's question to ask first.
+// Whether to replace an existing workbook is the caller's question to ask first. It holds the
+// writing lock, as a save does.
 std::optional<QString> newexcel(const Project &project);
 
 // Lists the worksheets of the project's workbook and loads the first one's header row into the

@@ -2,6 +2,7 @@
 
 #include "project/ProjectReader.h"
 #include "project/WorkingFolders.h"
+#include "project/WritingLock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -106,8 +107,12 @@ std::optional<QString> newProject(Project &project, const PickedProject &picked)
     return std::nullopt;
 }
 
+// The files are read under the lock too, so that no save of another program moves them midway.
 Opened openProject(Project &project, const QString &mainPath)
 {
+    const WritingLock lock(project.state().root, WritingLock::Wait::AFewSeconds);
+    if (lock.isHeldElsewhere())
+        return {"The project cannot be opened now. " + heldElsewhereMessage(), std::nullopt};
     if (auto failure = finishInterruptedSave(project.state().root, QFileInfo(mainPath).fileName()))
         return {
             "The project cannot be opened: its last save was cut short and cannot be finished or undone. " +

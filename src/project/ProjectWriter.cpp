@@ -9,6 +9,7 @@
 #include "project/RecordText.h"
 #include "project/SheetRecord.h"
 #include "project/WorkingFolders.h"
+#include "project/WritingLock.h"
 
 #include <QDir>
 #include <QHash>
@@ -237,6 +238,9 @@ std::optional<QString> saveProject(Project &project, const SaveRequest &request,
     if (auto *failure = std::get_if<QString>(&texts))
         return *failure;
     const ProjectState target{project.state().root, projectFolder(project.state().root), request.fileName};
+    const WritingLock lock(target.root, WritingLock::Wait::AFewSeconds);
+    if (lock.isHeldElsewhere())
+        return "The project was not saved. " + heldElsewhereMessage();
     if (auto failure = finishInterruptedSave(target.root, target.fileName))
         return "The project was not saved. " + *failure;
 
@@ -259,6 +263,9 @@ std::optional<QString> saveProject(Project &project, const SaveRequest &request,
 std::optional<QString> createEmptyProject(const QString &root, const QString &mainPath,
                                           const QString &fileName)
 {
+    const WritingLock lock(root, WritingLock::Wait::AFewSeconds);
+    if (lock.isHeldElsewhere())
+        return heldElsewhereMessage();
     if (auto failure = finishInterruptedSave(root, fileName))
         return failure;
     FileBatch batch;
@@ -291,6 +298,9 @@ std::optional<QString> finishInterruptedSave(const QString &root, const QString 
 
 void finishInterruptedSaves(const QString &root)
 {
+    const WritingLock lock(root, WritingLock::Wait::No);
+    if (lock.isHeldElsewhere())
+        return;
     for (const QString &fileName : projectsLeft(root))
         finishInterruptedSave(root, fileName);
 }

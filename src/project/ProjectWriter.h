@@ -26,12 +26,13 @@ struct SaveRequest {
 // Writes the seven files into the working folders under the file name, and the workbook. Nothing
 // is replaced unless everything was written, and then all of them are, or none, even when the
 // program is killed midway (finishInterruptedSave). Afterwards the field list follows the design and the
-// records are gone from the grid; the project keeps its name.
+// records are gone from the grid; the project keeps its name. It holds the writing lock, and
+// writes nothing when another running program keeps it for a few seconds.
 std::optional<QString> saveProject(Project &project, const SaveRequest &request,
                                    const WorkbookWriter &writer);
 
 // The seven files, empty: the main file at its path, the others in the working folders. A save of
-// that name cut short is finished first, as before a save.
+// that name cut short is finished first, as before a save, under the writing lock likewise.
 std::optional<QString> createEmptyProject(const QString &root, const QString &mainPath,
                                           const QString &fileName);
 
@@ -41,8 +42,10 @@ QStringList savedPaths(const QString &root, const QString &fileName);
 // Ends a save of the project that was cut short: makes the moves that it had begun, or undoes
 // them. Gives the message that says what failed. Then, once no save of the project is left to
 // finish, removes what writes of its files cut short left beside them: the files that a save
-// writes before it moves them, and those of the workbook's writer. Nothing else is touched.
+// writes before it moves them, and those of the workbook's writer. Nothing else is touched. The
+// caller holds the writing lock.
 std::optional<QString> finishInterruptedSave(const QString &root, const QString &fileName);
 
-// The same for every project that has a save to finish or such leftovers in the working folders.
+// The same for every project that has a save to finish or such leftovers in the working folders,
+// unless another running program holds the writing lock: then it touches nothing.
 void finishInterruptedSaves(const QString &root);

@@ -1,6 +1,8 @@
 #include "data/WorkbookWriter.h"
 #include "project/ProjectActions.h"
 #include "project/ProjectReader.h"
+#include "project/WritingLock.h"
+#include "support/HostileProjects.h"
 #include "support/ProjectFolders.h"
 
 #include <QDirIterator>
@@ -14,8 +16,11 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -102,6 +107,46 @@ int writeWorkbooksForever(const QString &root)
         if (writeWorkbooks(project))
             return 1;
     }
+}
+
+// The design that the first of two running programs saves, and the one that the second saves.
+constexpr int twoProgramsCount = 60;
+
+// The child: saves the second version once and says how it went. Stopped before its record, it
+// stops itself once it has written everything; else its parent stops it once its record stands.
+int saveOnce(const QString &root, const QString &stop)
+{
+    Project project;
+    project.setWorkingRoot(root);
+    fill(project, "B", twoProgramsCount);
+    std::puts("ready");
+    std::fflush(stdout);
+    const WorkbookWriter writer = [&](const QString &path, const FieldList &fieldNames) {
+        const std::optional<QString> failure = writeTextWorkbook(path, fieldNames);
+        if (stop == "record")
+            std::raise(SIGSTOP);
+        return failure;
+    };
+    const std::optional<QString> failure = saveProject(project, {fileName}, writer);
+    std::printf("%s\n", failure ? qPrintable("failed: " + *failure) : "done");
+    return 0;
+}
+
+bool isStopped(qint64 pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "T";
+}
+
+// Within ten seconds.
+bool waitUntilStopped(qint64 pid)
+{
+    for (int wait = 0; wait < 10000 && !isStopped(pid); ++wait)
+        QThread::msleep(1);
+    return isStopped(pid);
 }
 
 // Sees files arrive in a folder as the inotify events asked for tell of them.
@@ -269,10 +314,124 @@ private slots:
         qInfo("%d kills; a workbook takes %lld us to write; %d kills left its temporary file", kills, writing,
               temporaries);
     }
+
+    // A second running program while the first saves: its start, its Open of the same project or
+    // its save of it, while the first is stopped before its record or as it commits, and the first
+    // goes on during the second's wait for it or after. The second never touches what the first
+    // writes: a save that says it is done has all its files in, one that waited in vain changed
+    // nothing, and the next Open gives a whole project.
+    void aSecondProgramBreaksNoSave_data()
+    {
+        QTest::addColumn<QString>("stop");       // "record": before its record; "commit": as it commits
+        QTest::addColumn<QString>("second");     // "start", "Open" or "save"
+        QTest::addColumn<bool>("goesOnDuring");  // the first goes on while the second waits
+        QTest::addColumn<QString>("outcome");    // of the second's Open or save
+        QTest::addColumn<QString>("final");      // the version whose files stand at the end
+        const QString busy = heldElsewhereMessage();
+        for (const auto &[stop, when] : {std::pair("record", "before its record"), {"commit", "as it commits"}}) {
+            QTest::addRow("start, the first stopped %s", when) << stop << "start" << false << "" << "B";
+            QTest::addRow("Open, the first stopped %s and going on during the wait", when)
+                << stop << "Open" << true << "" << "B";
+            QTest::addRow("Open, the first stopped %s until after the wait", when)
+                << stop << "Open" << false << busy << "B";
+            QTest::addRow("save, the first stopped %s and going on during the wait", when)
+                << stop << "save" << true << "" << "C";
+            QTest::addRow("save, the first stopped %s until after the wait", when)
+                << stop << "save" << false << busy << "B";
+        }
+    }
+    void aSecondProgramBreaksNoSave()
+    {
+        QFETCH(QString, stop);
+        QFETCH(QString, second);
+        QFETCH(bool, goesOnDuring);
+        QMap<QString, QList<QByteArray>> versions;
+        Project c; // the second program's design
+        fill(c, "C", twoProgramsCount + 1);
+        for (const QString version : {"A", "B", "C"}) {
+            WorkingRoot saved;
+            Project project;
+            fill(project, version, twoProgramsCount + (version == "C"));
+            project.setWorkingRoot(saved.root);
+            QCOMPARE(save(project), std::nullopt);
+            versions[version] = filesOf(saved.root);
+        }
+
+        std::unique_ptr<WorkingRoot> working;
+        std::unique_ptr<QProcess> first;
+        const QString record = "/" + fileName + ".saving";
+        // A stop as it commits lands before the commit ends, or it is tried again.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            working = std::make_unique<WorkingRoot>();
+            Project a;
+            a.setWorkingRoot(working->root);
+            fill(a, "A", twoProgramsCount);
+            QCOMPARE(save(a), std::nullopt);
+            const FolderWatch watch(projectFolder(working->root), IN_MOVED_TO);
+            first = std::make_unique<QProcess>();
+            first->start(QCoreApplication::applicationFilePath(), {"--save-once", working->root, stop});
+            QVERIFY(first->waitForReadyRead(60000));
+            if (stop == "commit") {
+                QVERIFY(watch.waitFor([&](const QByteArray &name) { return "/" + name == record.toUtf8(); }));
+                ::kill(pid_t(first->processId()), SIGSTOP);
+            }
+            QVERIFY(waitUntilStopped(first->processId()));
+            if (QFile::exists(projectFolder(working->root) + record) == (stop == "commit"))
+                break;
+            qInfo("attempt %d: the first program was stopped once its commit had ended", attempt);
+            ::kill(pid_t(first->processId()), SIGCONT);
+            QVERIFY(first->waitForFinished(10000));
+            first.reset();
+        }
+        QVERIFY2(first, "the first program was never stopped as it committed");
+
+        const QString root = working->root;
+        const qint64 pid = first->processId();
+        std::thread goOn;
+        if (goesOnDuring)
+            goOn = std::thread([pid] {
+                QThread::msleep(500);
+                ::kill(pid_t(pid), SIGCONT);
+            });
+        Project opened;
+        opened.setWorkingRoot(root);
+        std::optional<QString> said;
+        if (second == "start") {
+            const QStringList before = folderFingerprint(root);
+            finishInterruptedSaves(root);
+            QCOMPARE(folderFingerprint(root), before);
+        } else if (second == "Open") {
+            said = openProject(opened, projectFolder(root) + "/" + fileName).failure;
+        } else {
+            c.setWorkingRoot(root);
+            said = save(c);
+        }
+        if (goOn.joinable())
+            goOn.join();
+        else
+            ::kill(pid_t(pid), SIGCONT);
+        QVERIFY(first->waitForFinished(10000));
+        QCOMPARE(QString::fromUtf8(first->readAllStandardOutput()).split('\n').value(1), "done");
+
+        QFETCH(QString, outcome);
+        QVERIFY2(outcome.isEmpty() ? !said : said.value_or("").endsWith(outcome),
+                 qPrintable(said.value_or("(nothing)")));
+        if (second == "Open" && !said)
+            QCOMPARE(int(opened.design().elements().size()), 5 * twoProgramsCount);
+        QFETCH(QString, final);
+        QVERIFY(filesOf(root) == versions[final]);
+        Project next;
+        next.setWorkingRoot(root);
+        QCOMPARE(openProject(next, projectFolder(root) + "/" + fileName).failure, std::nullopt);
+        QVERIFY(filesOf(root) == versions[final]);
+        QCOMPARE(leftoversIn(root), QStringList());
+    }
 };
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && QByteArray(argv[1]) == "--save-once")
+        return saveOnce(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc == 3 && QByteArray(argv[1]) == "--save-forever")
         return saveForever(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && QByteArray(argv[1]) == "--write-workbooks-forever")
