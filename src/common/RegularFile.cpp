@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -81,13 +82,13 @@ std::variant<std::unique_ptr<QFile>, FileRefusal> openRegularFile(const QString 
     return file;
 }
 
-std::optional<FileRefusal> unreachable(const QString &path)
+std::optional<FileRefusal> noRegularFileAt(const QString &path)
 {
     struct stat status {
     };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return refusalOf(errno);
-    return std::nullopt;
+    return checkStatus(status, std::numeric_limits<qint64>::max());
 }
 
 std::variant<QByteArray, FileRefusal> readRegularFile(const QString &path, qint64 largest)

@@ -21,9 +21,10 @@ struct FileRefusal {
 // is refused with the system's reason.
 std::variant<std::unique_ptr<QFile>, FileRefusal> openRegularFile(const QString &path, qint64 largest);
 
-// Why nothing can be reached at the path, if nothing can: missing, when nothing stands there or a
-// link there leads nowhere, or else unreadable for the system's reason, as through a loop of links.
-std::optional<FileRefusal> unreachable(const QString &path);
+// Why the path leads to no regular file, if it does not: missing, when nothing stands there or a
+// link there leads nowhere; not regular, for a FIFO, a device or a folder; or else unreadable for
+// the system's reason, as through a loop of links. Nothing is opened.
+std::optional<FileRefusal> noRegularFileAt(const QString &path);
 
 // The bytes of such a file. No more than `largest` bytes are ever read, even from a file whose
 // size says less than it holds.

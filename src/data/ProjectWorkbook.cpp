@@ -31,12 +31,12 @@ QString workbookPath(const ProjectState &state)
 std::optional<QString> workbookNotThere(const ProjectState &state, const QString &missing)
 {
     const QString path = workbookPath(state);
-    const std::optional<FileRefusal> refusal = unreachable(path);
+    const std::optional<FileRefusal> refusal = noRegularFileAt(path);
     if (!refusal)
         return std::nullopt;
     if (refusal->kind == FileRefusal::Missing)
         return missing;
-    return WorkbookArchive::cannotOpen(path, refusal->reason);
+    return WorkbookArchive::cannotOpen(path, *refusal);
 }
 
 QString replaceWorkbookQuestion(const QString &path)

@@ -13,9 +13,10 @@ struct ProjectState;
 // The open project's workbook (see workbookPath in project/ProjectFiles.h).
 QString workbookPath(const ProjectState &state);
 
-// What the data panel says when the workbook's path leads to no file: `missing` when nothing is
-// there or a link there leads nowhere, and the system's reason when the path cannot be followed, as
-// through a loop of links. Nothing when it leads to something, which its reading then judges.
+// What the data panel says when the workbook's path leads to no regular file: `missing` when
+// nothing is there or a link there leads nowhere, that it is not a regular file for a FIFO, a
+// device or a folder, and the system's reason when the path cannot be followed, as through a loop
+// of links. Nothing when it leads to a regular file, which its reading then judges.
 std::optional<QString> workbookNotThere(const ProjectState &state, const QString &missing);
 
 // Asked before a save replaces a workbook that exists.

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,11 +13,6 @@
 #include <limits>
 
 namespace {
-
-QLocale english()
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates);
-}
 
 QString zipMessage(int code)
 {
@@ -98,7 +92,7 @@ ReadResult<std::unique_ptr<WorkbookArchive>> WorkbookArchive::open(const QString
     const std::variant<std::unique_ptr<QFile>, FileRefusal> file =
         openRegularFile(path, std::numeric_limits<qint64>::max());
     if (const auto *refusal = std::get_if<FileRefusal>(&file))
-        return Result::failure(cannotOpen(path, reasonOf(*refusal)));
+        return Result::failure(cannotOpen(path, *refusal));
     const QFile &opened = *std::get<std::unique_ptr<QFile>>(file);
     int code = 0;
     zip *archive = zipOf(opened, code);
@@ -185,6 +179,11 @@ QString WorkbookArchive::cannotOpen(const QString &path, const QString &reason)
     return QString("The workbook %1 cannot be opened: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
+QString WorkbookArchive::cannotOpen(const QString &path, const FileRefusal &refusal)
+{
+    return cannotOpen(path, reasonOf(refusal));
+}
+
 QString WorkbookArchive::notAWorkbook() const
 {
     return QString("The file %1 is not an Excel workbook (.xlsx) or it is damaged").arg(m_name);
@@ -206,5 +205,5 @@ QString WorkbookArchive::beyondBudget(qint64 cells, qint64 bytes) const
 {
     return QString("The workbook %1 holds more than the data grid takes: at most %2 cells and %3 of text, "
                    "the workbook's shared strings included")
-        .arg(m_name, english().toString(cells), sizeText(bytes));
+        .arg(m_name, QString::number(cells), sizeText(bytes));
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+struct FileRefusal;
 struct zip;
 struct zip_file;
 
@@ -68,6 +69,7 @@ public:
 
     // The message of a workbook that cannot be opened at all, for the reason given.
     static QString cannotOpen(const QString &path, const QString &reason);
+    static QString cannotOpen(const QString &path, const FileRefusal &refusal);
     // The messages of a refused workbook, naming its file.
     QString notAWorkbook() const;
     QString damaged(const QString &detail) const;

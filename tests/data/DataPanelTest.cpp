@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray twoSheets(int records = 2)
@@ -203,21 +205,29 @@ private slots:
     }
 
     // A link that leads nowhere leaves the workbook missing; a loop of links is said with the
-    // system's reason. Neither changes the chooser, nor reaches the desktop.
+    // system's reason, and what is not a regular file as such. None changes the chooser, nor
+    // reaches the desktop.
     void saysWhyTheWorkbooksPathLeadsToNoFile_data()
     {
-        QTest::addColumn<bool>("loop");      // the link at the workbook's path leads to itself, or nowhere
+        QTest::addColumn<QString>("stands"); // at the workbook's path
         QTest::addColumn<QString>("reason"); // empty when the workbook is missing
-        QTest::newRow("a link that leads nowhere") << false << QString();
-        QTest::newRow("a loop of links") << true << "Too many levels of symbolic links";
+        QTest::newRow("a link that leads nowhere") << "link" << QString();
+        QTest::newRow("a loop of links") << "loop" << "Too many levels of symbolic links";
+        QTest::newRow("a FIFO") << "FIFO" << "it is not a regular file";
+        QTest::newRow("a folder") << "folder" << "it is not a regular file";
     }
 
     void saysWhyTheWorkbooksPathLeadsToNoFile()
     {
-        QFETCH(bool, loop);
+        QFETCH(QString, stands);
         QFETCH(QString, reason);
         RunningDesigner app;
-        QVERIFY(QFile::link(loop ? QFileInfo(path(app)).fileName() : "gone.xlsx", path(app)));
+        if (stands == "FIFO")
+            QCOMPARE(::mkfifo(QFile::encodeName(path(app)).constData(), 0600), 0);
+        else if (stands == "folder")
+            QVERIFY(QDir().mkpath(path(app)));
+        else
+            QVERIFY(QFile::link(stands == "loop" ? QFileInfo(path(app)).fileName() : "gone.xlsx", path(app)));
         app.data.cmbequipo->addItem("kept");
         m_opener.opened.clear();
         const QString refusal =

@@ -330,7 +330,7 @@ private slots:
         // 100 strings and 101 fields, 3,000 and 3,004 bytes: a shared string counts once
         const QByteArray shared = handWorkbook({cells}, strings).bytes();
         QTest::newRow("shared strings and records each within it, together beyond it")
-            << shared << qint64(1000) << qint64(5000) << "at most 1,000 cells and 5 kB of text";
+            << shared << qint64(1000) << qint64(5000) << "at most 1000 cells and 5 kB of text";
         QTest::newRow("shared strings and records that fill it")
             << shared << qint64(201) << qint64(6004) << QString();
         QTest::newRow("shared strings and records beyond its cells")
@@ -341,7 +341,7 @@ private slots:
             << QString();
         QTest::newRow("a wide header over records in column A, beyond its cells")
             << hostile::wideHeaderOverColumnA(1000) << qint64(16384 + 999) << qint64(16384 + 1000)
-            << "at most 17,383 cells and 17 kB of text";
+            << "at most 17383 cells and 17 kB of text";
     }
 
     void refusesWhatGoesBeyondTheBudget()

@@ -330,7 +330,7 @@ QList<Case> cases()
 Case budgetRefusal()
 {
     return {"1,000 columns of 4,000 records beyond the budget", [] { return beyondTheBudget(1000, 4000); },
-            Reach::HeaderShown, "at most 24,000,000 cells and 320 MB of text"};
+            Reach::HeaderShown, "at most 24000000 cells and 320 MB of text"};
 }
 
 Case wideHeaderOverEveryRow()
