@@ -22,19 +22,43 @@ constexpr SheetField::Limits noLimits{};
 constexpr double frameWidth = 14655 * 72 / 100.0; // twips
 constexpr double frameHeight = 2175;
 
-// A picture drawn afresh at each size, without a button's bevel.
+// A picture drawn afresh at each size, without a button's bevel. Drawing it grabs a widget, which
+// sends the window's pending resizes, this one's among them: so a resize only asks for the picture,
+// which is drawn once the events of the moment are done; until then the last one is stretched.
 class Cover : public QAbstractButton
 {
 public:
     explicit Cover(std::function<QPixmap(QSize)> picture) : m_picture(std::move(picture)) {}
 
 protected:
-    void resizeEvent(QResizeEvent *) override { m_shown = m_picture(size()); }
+    void resizeEvent(QResizeEvent *) override { ask(); }
+    void showEvent(QShowEvent *) override { ask(); }
     void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(rect(), m_shown); }
 
 private:
+    void ask()
+    {
+        if (size() != m_drawnSize && !std::exchange(m_asked, true))
+            QMetaObject::invokeMethod(this, [this] { redraw(); }, Qt::QueuedConnection);
+    }
+
+    // Only while it shows: drawing puts the default sheet's texts in the fields for a moment, which
+    // would take the cursor and the selection from a user at work in them. A resize during the grab
+    // asks again, at its own size; the pending resize to the size being drawn asks for nothing.
+    void redraw()
+    {
+        m_asked = false;
+        if (!isVisible() || size() == m_drawnSize)
+            return;
+        m_drawnSize = size();
+        m_shown = m_picture(m_drawnSize);
+        update();
+    }
+
     std::function<QPixmap(QSize)> m_picture;
     QPixmap m_shown;
+    QSize m_drawnSize;
+    bool m_asked = false;
 };
 
 QLabel *disc(const QColor &color, const QString &meaning)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QToolButton>
 
 namespace {
 
@@ -53,6 +54,62 @@ private slots:
 
         app.click(app.panel.Image3);
         QCOMPARE(app.dialogs.takeMessages(), QStringList{sheetNotPicked});
+    }
+
+    // The panel's width changes while the cover is hidden, so the cover's resize is still pending when
+    // a command shows it again.
+    void theCoverShowsAfterAResizeWhileHidden_data()
+    {
+        QTest::addColumn<bool>("windowResized"); // else the pane is shown for the first time
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("fromDataPanel");
+        QTest::addColumn<QString>("file"); // empty: the dialog is cancelled
+        const int open = int(CommandId::Open), create = int(CommandId::New);
+        QTest::newRow("ribbon's Open") << false << open << false << "labels.bar";
+        QTest::newRow("ribbon's Open cancelled") << false << open << false << "";
+        QTest::newRow("ribbon's New") << false << create << false << "other.bar";
+        QTest::newRow("ribbon's New cancelled") << false << create << false << "";
+        QTest::newRow("data panel's New") << false << create << true << "other.bar";
+        QTest::newRow("data panel's New cancelled") << false << create << true << "";
+        QTest::newRow("ribbon's Open after the window's resize") << true << open << false << "labels.bar";
+        QTest::newRow("data panel's New after the window's resize") << true << create << true << "";
+    }
+    void theCoverShowsAfterAResizeWhileHidden()
+    {
+        QFETCH(bool, windowResized);
+        QFETCH(int, command);
+        QFETCH(bool, fromDataPanel);
+        QFETCH(QString, file);
+        RunningDesigner app;
+        if (windowResized)
+            app.showPane("Dimensions Labels");
+        app.clickSheet("01272"); // uncovers the panel
+        if (windowResized)
+            app.window.resize(1200, 1000);
+        else
+            app.showPane("Dimensions Labels");
+        app.clickSheet("01278");
+        if (!file.isEmpty())
+            app.dialogs.file = app.documents.filePath(file);
+        if (fromDataPanel) {
+            app.data.setEnabledButtons(app.data.enabledButtons() | Form4::New);
+            app.data.PushButton2->click();
+        } else {
+            app.run(CommandId(command));
+        }
+        QVERIFY(app.panel.isCovered());
+
+        QCoreApplication::processEvents();
+        QWidget &cover = *app.panel.Image3;
+        QImage shown(cover.size(), QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        cover.render(&shown);
+        // The picture of the frame, faded: its border at both ends, white within.
+        const int middle = cover.height() / 2;
+        const QColor border = shown.pixelColor(0, middle);
+        QCOMPARE(shown.pixelColor(cover.width() - 1, middle), border);
+        QCOMPARE(shown.pixelColor(cover.width() - 3, cover.height() - 3), QColor(Qt::white));
+        QVERIFY2(border != Qt::white, qPrintable(border.name()));
     }
 
     void aTypedSizeDerivesTheSheetAndResizesTheCanvas()
