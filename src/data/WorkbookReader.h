@@ -16,7 +16,7 @@ using ReadProgress = std::function<void(qint64 done, qint64 total)>;
 // grid's own record numbers are not counted; a worksheet's rows bound them. The largest sheet of
 // ordinary records that a spreadsheet program gives, a million records of ten fields, takes about
 // 14 million cells and 170 MB. A read that fills the budget with shared strings, the dearest way,
-// holds about 510 MB.
+// peaks at about 525 MB (24 million strings of 14 bytes).
 inline constexpr TableBudget readBudget{24'000'000, qint64(320) << 20};
 
 struct ReadOptions {
