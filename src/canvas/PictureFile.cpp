@@ -32,9 +32,11 @@ QString faultOf(const FileRefusal &refusal)
     return "it cannot be read: " + refusal.reason;
 }
 
+constexpr qint64 largestPixels = largestSide * largestSide;
+
 bool hasTooManyPixels(QSize size)
 {
-    return size.isValid() && qint64(size.width()) * size.height() > largestSide * largestSide;
+    return size.isValid() && qint64(size.width()) * size.height() > largestPixels;
 }
 
 // Qt's words for a picture that it cannot decode say no more than which of these it is.
@@ -42,6 +44,8 @@ QString decodeFault(const QImageReader &reader, const QByteArray &format)
 {
     if (reader.error() == QImageReader::UnsupportedFormatError)
         return "not a picture";
+    if (format.isEmpty())
+        return "its picture is damaged or incomplete";
     return QString("its %1 picture is damaged or incomplete").arg(QString::fromLatin1(format).toUpper());
 }
 
@@ -61,13 +65,14 @@ std::variant<QImage, PictureFault> pictureFromFile(const QString &path)
     QImageReader::setAllocationLimit(decodeLimitMegabytes);
     QImageReader reader(&opened);
     reader.setAutoTransform(true);
+    // Asked first: a reader that fails on the header forgets the format that its signature told.
+    const QByteArray format = reader.format();
     if (hasTooManyPixels(reader.size())) {
-        return PictureFault{false, QString("%1 × %2 pixels, more than the %3 × %3 that a picture may have")
+        return PictureFault{false, QString("%1 × %2 pixels, more than the %3 pixels that a picture may have")
                                        .arg(reader.size().width())
                                        .arg(reader.size().height())
-                                       .arg(largestSide)};
+                                       .arg(largestPixels)};
     }
-    const QByteArray format = reader.format(); // forgotten by a failed read
     QImage picture;
     if (!reader.read(&picture))
         return PictureFault{false, decodeFault(reader, format)};

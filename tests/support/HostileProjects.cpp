@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QtEndian>
 
 #include <sys/stat.h>
@@ -97,6 +98,16 @@ QByteArray pngOf(quint32 width, quint32 height, quint8 bitDepth, quint8 colourTy
         data += row;
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
            pngChunk("IDAT", qCompress(data).mid(4)) + pngChunk("IEND", {});
+}
+
+// The same bytes at every run.
+QByteArray randomBytes(int count)
+{
+    QRandomGenerator random(7);
+    QByteArray bytes(count, 0);
+    for (char &byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
 }
 
 // Grey, one bit a pixel, and its first row alone.
@@ -213,10 +224,24 @@ std::vector<HostileProject> pictureCases()
         pictureCase(
             "picture of 60000 × 60000 pixels", "huge.png",
             [](const QString &path) { writeFile(path, pngOfSize(60000, 60000)); },
-            "60000 × 60000 pixels, more than the 8192 × 8192 that a picture may have"),
+            "60000 × 60000 pixels, more than the 67108864 pixels that a picture may have"),
+        pictureCase(
+            "picture of one column more than 8192 × 8192 pixels", "wide.png",
+            [](const QString &path) { writeFile(path, pngOfSize(8193, 8192)); },
+            "8193 × 8192 pixels, more than the 67108864 pixels that a picture may have"),
+        withPicture(pictureCase("picture of 20000 × 1000 pixels", "banner.png",
+                                [](const QString &path) { writeFile(path, pngOf(20000, 1000, 1, 0, 1000)); },
+                                {}),
+                    {20000, 1000}),
         pictureCase(
             "picture damaged after its header", "cut.png",
             [](const QString &path) { writeFile(path, pngOf(400, 300, 8, 2, 10)); },
+            "its PNG picture is damaged or incomplete"),
+        pictureCase(
+            "PNG signature and random bytes", "noise.png",
+            [](const QString &path) {
+                writeFile(path, QByteArray("\x89PNG\r\n\x1a\n", 8) + randomBytes(4096));
+            },
             "its PNG picture is damaged or incomplete"),
         withPicture(pictureCase("picture of an A4 page at 600 dpi", "page.png",
                                 [](const QString &path) { writeFile(path, pngOf(4960, 7016, 8, 2, 7016)); },
