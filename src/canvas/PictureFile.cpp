@@ -11,11 +11,13 @@ namespace {
 constexpr qint64 largestPictureFile = qint64(256) << 20;
 // A picture may have as many pixels as an A4 sheet at 600 dpi, and more: 256 MB once decoded at
 // four bytes a pixel, twice that for the rare picture of 16 bits a channel.
-constexpr qint64 largestSide = 8192;
+constexpr qint64 largestPixels = qint64(8192) * 8192;
 // Qt's readers refuse to allocate more than their own limit for one picture, 128 MB unless told.
-// Every picture within the bound above is let through, at the widest pixel they decode to.
+// Every picture within the bound above is let through, at the widest pixel they decode to, which
+// is also all the room that the pictures of a design have.
 constexpr qint64 widestPixelBytes = 8;
-constexpr int decodeLimitMegabytes = int(largestSide * largestSide * widestPixelBytes >> 20);
+static_assert(picturesRoom == largestPixels * widestPixelBytes);
+constexpr int decodeLimitMegabytes = int(picturesRoom >> 20);
 
 QString faultOf(const FileRefusal &refusal)
 {
@@ -32,52 +34,99 @@ QString faultOf(const FileRefusal &refusal)
     return "it cannot be read: " + refusal.reason;
 }
 
-bool hasTooManyPixels(QSize size)
+PictureFault unreadable(const QString &what)
 {
-    return size.isValid() && qint64(size.width()) * size.height() > largestSide * largestSide;
+    return {PictureFault::Unreadable, what};
 }
 
-// Qt's words for a picture that it cannot decode say no more than which of these it is.
-QString decodeFault(const QImageReader &reader, const QByteArray &format)
+QString pixelsText(QSize size)
+{
+    return QString("%1 × %2 pixels").arg(size.width()).arg(size.height());
+}
+
+bool hasTooManyPixels(QSize size)
+{
+    return size.isValid() && qint64(size.width()) * size.height() > largestPixels;
+}
+
+// As a QImage lays them out, each line padded to whole 32-bit words.
+qint64 decodedBytes(QSize size, QImage::Format format)
+{
+    const qint64 lineBits = qint64(size.width()) * QImage::toPixelFormat(format).bitsPerPixel();
+    return (lineBits + 31) / 32 * 4 * size.height();
+}
+
+PictureFault beyondRoom(QSize size, qint64 bytes, qint64 room)
+{
+    const QString left = room < picturesRoom ? sizeText(room) + " left of the " : QString();
+    return {
+        PictureFault::BeyondRoom,
+        QString("%1 take %2 once decoded, more than the %3%4 that the pictures of a design may take together")
+            .arg(pixelsText(size), sizeText(bytes), left, sizeText(picturesRoom))};
+}
+
+// What the header told of the picture before it was decoded; a kind of pixel that the reader does
+// not tell before is taken as the most common one.
+struct Header {
+    QSize size;
+    QImage::Format format;
+};
+
+// Qt's words for a picture that it cannot decode say no more than which of these it is. A reader
+// that cannot allocate the picture says what it says of a damaged one: when the picture's pixels
+// cannot be had even now, it was memory that lacked.
+QString decodeFault(const QImageReader &reader, const QByteArray &format, const Header &header)
 {
     if (reader.error() == QImageReader::UnsupportedFormatError)
         return "not a picture";
+    if (header.size.isValid() && QImage(header.size, header.format).isNull()) {
+        return QString("there is not enough memory for its %1, %2 once decoded")
+            .arg(pixelsText(header.size), sizeText(decodedBytes(header.size, header.format)));
+    }
+    if (format.isEmpty())
+        return "its picture is damaged or incomplete";
     return QString("its %1 picture is damaged or incomplete").arg(QString::fromLatin1(format).toUpper());
+}
+
+std::variant<QImage, PictureFault> decode(QImageReader &reader, qint64 room)
+{
+    // Asked first: a reader that fails on the header forgets the format that its signature told.
+    const QByteArray format = reader.format();
+    const QSize size = reader.size();
+    if (hasTooManyPixels(size)) {
+        return unreadable(QString("%1, more than the %2 pixels that a picture may have")
+                              .arg(pixelsText(size))
+                              .arg(largestPixels));
+    }
+    const QImage::Format told = reader.imageFormat();
+    const bool toldBoth = size.isValid() && told != QImage::Format_Invalid;
+    if (toldBoth && decodedBytes(size, told) > room)
+        return beyondRoom(size, decodedBytes(size, told), room);
+    QImage picture;
+    if (!reader.read(&picture))
+        return unreadable(decodeFault(reader, format, {size, toldBoth ? told : QImage::Format_ARGB32}));
+    if (picture.sizeInBytes() > room)
+        return beyondRoom(picture.size(), picture.sizeInBytes(), room);
+    return picture;
 }
 
 } // namespace
 
 // Decoded from the file itself, which is read only as far as the decoder needs.
-std::variant<QImage, PictureFault> pictureFromFile(const QString &path)
+std::variant<QImage, PictureFault> pictureFromFile(const QString &path, qint64 room)
 {
     std::variant<std::unique_ptr<QFile>, FileRefusal> file = openRegularFile(path, largestPictureFile);
     if (const auto *refusal = std::get_if<FileRefusal>(&file))
-        return PictureFault{refusal->kind == FileRefusal::Missing, faultOf(*refusal)};
+        return PictureFault{refusal->kind == FileRefusal::Missing ? PictureFault::Missing
+                                                                  : PictureFault::Unreadable,
+                            faultOf(*refusal)};
     QFile &opened = *std::get<std::unique_ptr<QFile>>(file);
     // A file that fails to be read is told apart from one that holds no picture, which is all that
     // its reader would see in it.
     if (opened.peek(1).isEmpty() && opened.error() != QFileDevice::NoError)
-        return PictureFault{false, "it cannot be read: " + opened.errorString()};
+        return unreadable("it cannot be read: " + opened.errorString());
     QImageReader::setAllocationLimit(decodeLimitMegabytes);
     QImageReader reader(&opened);
     reader.setAutoTransform(true);
-    if (hasTooManyPixels(reader.size())) {
-        return PictureFault{false, QString("%1 × %2 pixels, more than the %3 × %3 that a picture may have")
-                                       .arg(reader.size().width())
-                                       .arg(reader.size().height())
-                                       .arg(largestSide)};
-    }
-    const QByteArray format = reader.format(); // forgotten by a failed read
-    QImage picture;
-    if (!reader.read(&picture))
-        return PictureFault{false, decodeFault(reader, format)};
-    return picture;
-}
-
-std::optional<QImage> readPicture(const QString &path)
-{
-    std::variant<QImage, PictureFault> picture = pictureFromFile(path);
-    if (auto *image = std::get_if<QImage>(&picture))
-        return std::move(*image);
-    return std::nullopt;
+    return decode(reader, room);
 }

@@ -1,6 +1,5 @@
 #include "inspector/ElementRows.h"
 
-#include "canvas/PictureFile.h"
 #include "common/Rounding.h"
 #include "platform/BarcodeSymbol.h"
 
@@ -33,7 +32,7 @@ ElementFont withoutLines(ElementFont font)
     return font;
 }
 
-BoundRows rowsOf(TextRecord &text, Fill)
+BoundRows rowsOf(TextRecord &text, Fill, DesignPictures &)
 {
     return boxRows(502, text) +
            BoundRows{
@@ -69,7 +68,7 @@ BoundRow barcodeTypeRow(int &type, Fill fill)
     return bound;
 }
 
-BoundRows rowsOf(BarcodeRecord &barcode, Fill fill)
+BoundRows rowsOf(BarcodeRecord &barcode, Fill fill, DesignPictures &)
 {
     const bool first = fill == Fill::First;
     return boxRows(700, barcode) +
@@ -99,23 +98,41 @@ void takeSizeOfUnstretchedPicture(ImageRecord &image)
         image.setBox({image.box().topLeft(), image.pictureSize()});
 }
 
-Verdict loadPicture(ImageRecord &image, const QString &path)
+// The reasons are those that Open's notice gives.
+QString pictureRefusal(const QString &path, const PictureFault &fault)
 {
-    const std::optional<QImage> picture = path.isEmpty() ? std::optional(QImage()) : readPicture(path);
-    if (!picture)
-        return Refusal{"The picture file cannot be read: " + path};
-    image.picture = *picture;
+    switch (fault.kind) {
+    case PictureFault::Missing:
+        return "The picture file cannot be found: " + path;
+    case PictureFault::BeyondRoom:
+        return QString("The picture goes beyond the memory that the pictures of a design may take: %1 (%2)")
+            .arg(path, fault.what);
+    case PictureFault::Unreadable:
+        break;
+    }
+    return QString("The picture file cannot be read: %1 (%2)").arg(path, fault.what);
+}
+
+Verdict loadPicture(ImageRecord &image, const QString &path, DesignPictures &pictures)
+{
     // A project finds its pictures again only by an absolute path.
-    image.picturePath = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+    const QString absolute = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+    std::variant<QImage, PictureFault> picture = absolute.isEmpty() ? QImage() : pictures.picture(absolute);
+    if (const auto *fault = std::get_if<PictureFault>(&picture))
+        return Refusal{pictureRefusal(absolute, *fault)};
+    image.picture = std::get<QImage>(std::move(picture));
+    image.picturePath = absolute;
     takeSizeOfUnstretchedPicture(image);
     return {};
 }
 
-BoundRows rowsOf(ImageRecord &image, Fill fill)
+BoundRows rowsOf(ImageRecord &image, Fill fill, DesignPictures &pictures)
 {
     const BoundRow picture{
         {"Picture", 809, PropertyRowKind::Picture, image.picture.isNull() ? QString() : image.picturePath},
-        [&image](const PropertyValue &path) { return loadPicture(image, std::get<QString>(path)); }};
+        [&image, &pictures](const PropertyValue &path) {
+            return loadPicture(image, std::get<QString>(path), pictures);
+        }};
     const BoundRow stretch{{"Stretch", 810, PropertyRowKind::YesNo, image.stretch},
                            [&image](const PropertyValue &value) -> Verdict {
                                image.stretch = std::get<bool>(value);
@@ -130,7 +147,7 @@ BoundRows rowsOf(ImageRecord &image, Fill fill)
            BoundRows{stretch, excelFieldRow(808, image.excelField)};
 }
 
-BoundRows rowsOf(ShapeRecord &shape, Fill)
+BoundRows rowsOf(ShapeRecord &shape, Fill, DesignPictures &)
 {
     return boxRows(1107, shape) +
            BoundRows{
@@ -153,7 +170,7 @@ BoundRows rowsOf(ShapeRecord &shape, Fill)
            };
 }
 
-BoundRows rowsOf(LineRecord &line, Fill)
+BoundRows rowsOf(LineRecord &line, Fill, DesignPictures &)
 {
     return {
         colorRow("BorderColor", 2100, line.borderColor),
@@ -166,9 +183,9 @@ BoundRows rowsOf(LineRecord &line, Fill)
     };
 }
 
-BoundRows boundRows(Element &element, Fill fill)
+BoundRows boundRows(Element &element, Fill fill, DesignPictures &pictures)
 {
-    return std::visit([fill](auto &record) { return rowsOf(record, fill); }, element);
+    return std::visit([&](auto &record) { return rowsOf(record, fill, pictures); }, element);
 }
 
 } // namespace
@@ -178,14 +195,15 @@ PropertyCategory categoryOf(Element element, Fill fill)
     const ElementId id = idOf(element);
     PropertyCategory category{kindName(id.kind) + " Object",
                               {{.caption = "Name", .value = elementName(id), .readOnly = true}}};
-    for (const BoundRow &bound : boundRows(element, fill))
+    DesignPictures unused; // rows that are only shown load no picture
+    for (const BoundRow &bound : boundRows(element, fill, unused))
         category.rows << bound.row;
     return category;
 }
 
-Verdict applyRow(Element &element, const PropertyRow &edited)
+Verdict applyRow(Element &element, const PropertyRow &edited, DesignPictures &pictures)
 {
-    for (const BoundRow &bound : boundRows(element, Fill::First)) {
+    for (const BoundRow &bound : boundRows(element, Fill::First, pictures)) {
         if (bound.row.id == edited.id && bound.row.kind == edited.kind)
             return bound.apply(edited.value);
     }

@@ -54,7 +54,8 @@ void Inspector::applyproperty(const PropertyRow &row)
         return;
     const QList<PropertyRow> before = categoryOf(*m_design.find(*m_shown), m_fill).rows;
     Verdict refusal;
-    m_design.edit(*m_shown, [&](Element &element) { refusal = applyRow(element, row); });
+    DesignPictures pictures(m_design.elements(), *m_shown);
+    m_design.edit(*m_shown, [&](Element &element) { refusal = applyRow(element, row, pictures); });
 
     // An accepted entry stays as it was typed, but the rows that it changed along with its own
     // follow: an unstretched picture resizes its element.

@@ -29,7 +29,8 @@ void fillFrom(Project &project, const ProjectContent &content)
         project.records().setRows({QStringList{QString()} + content.fieldNames});
 }
 
-// Pictures that are gone and files that hold no picture are told apart.
+// Pictures that are gone, files that hold no picture and pictures left out for lack of room are
+// told apart.
 std::optional<QString> picturesNotice(const ProjectContent &content)
 {
     const QString shown = "their images are shown without them:\n";
@@ -39,6 +40,9 @@ std::optional<QString> picturesNotice(const ProjectContent &content)
     if (!content.unreadablePictures.isEmpty())
         parts.append("these files cannot be read as pictures; " + shown +
                      content.unreadablePictures.join('\n'));
+    if (!content.picturesBeyondRoom.isEmpty())
+        parts.append("these pictures go beyond the memory that the pictures of a design may take; " + shown +
+                     content.picturesBeyondRoom.join('\n'));
     if (parts.isEmpty())
         return std::nullopt;
     return "The project was opened, but " + parts.join("\n\nAnd ");

@@ -36,7 +36,7 @@ std::optional<QString> newProject(Project &project, const PickedProject &picked)
 
 struct Opened {
     std::optional<QString> failure;
-    std::optional<QString> picturesNotice; // when pictures were not found or not read
+    std::optional<QString> picturesNotice; // when pictures were not found, not read or left out
 };
 
 // Finishes a save of the project that was cut short, then reads and checks all seven files; only

@@ -1,7 +1,7 @@
 #include "project/ProjectReader.h"
 
 #include "canvas/Design.h"
-#include "canvas/PictureFile.h"
+#include "canvas/DesignPictures.h"
 #include "common/FileText.h"
 #include "common/NumberText.h"
 #include "common/RegularFile.h"
@@ -137,25 +137,41 @@ std::variant<ProjectTexts, QString> readTexts(const std::array<QString, projectF
     return texts;
 }
 
+QStringList &listOf(ProjectContent &content, PictureFault::Kind kind)
+{
+    switch (kind) {
+    case PictureFault::Missing:
+        return content.missingPictures;
+    case PictureFault::BeyondRoom:
+        return content.picturesBeyondRoom;
+    case PictureFault::Unreadable:
+        break;
+    }
+    return content.unreadablePictures;
+}
+
 void notePicture(ProjectContent &content, const QString &path, const PictureFault &fault)
 {
-    QStringList &list = fault.missing ? content.missingPictures : content.unreadablePictures;
-    const QString entry = fault.missing ? path : QString("%1 (%2)").arg(path, fault.what);
+    QStringList &list = listOf(content, fault.kind);
+    const QString entry =
+        fault.kind == PictureFault::Missing ? path : QString("%1 (%2)").arg(path, fault.what);
     if (!list.contains(entry))
         list.append(entry);
 }
 
+// In the order of the files, so that the pictures left out for lack of room are the later ones.
 void loadPictures(ProjectContent &content)
 {
+    DesignPictures pictures;
     for (Element &element : content.elements) {
         auto *image = std::get_if<ImageRecord>(&element);
         if (!image || !namesPicture(image->picturePath))
             continue;
         if (!QDir::isAbsolutePath(image->picturePath)) {
-            notePicture(content, image->picturePath, {true, {}});
+            notePicture(content, image->picturePath, {PictureFault::Missing, {}});
             continue;
         }
-        std::variant<QImage, PictureFault> picture = pictureFromFile(image->picturePath);
+        std::variant<QImage, PictureFault> picture = pictures.picture(image->picturePath);
         if (auto *fault = std::get_if<PictureFault>(&picture))
             notePicture(content, image->picturePath, *fault);
         else

@@ -2,8 +2,11 @@
 
 #include "support/DesignHelpers.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -33,11 +36,13 @@ PropertyRow rowOf(const Element &element, const QString &caption, Fill fill = Fi
     qFatal("No row %s", qPrintable(caption));
 }
 
+// Into an element that is alone in its design.
 Verdict enter(Element &element, const QString &caption, const PropertyValue &value, Fill fill = Fill::First)
 {
     PropertyRow row = rowOf(element, caption, fill);
     row.value = value;
-    return applyRow(element, row);
+    DesignPictures alone;
+    return applyRow(element, row, alone);
 }
 
 QString valueText(const PropertyValue &value)
@@ -50,6 +55,50 @@ QString valueText(const PropertyValue &value)
         return QString("%1 %2 %3").arg(font->font.name).arg(font->font.size).arg(colorText(font->color));
     return std::get<QString>(value);
 }
+
+// A picture file of 20 × 10 pixels, the same file cut in half and a GIF of one pixel, beside the
+// pictures that the images of a design may hold.
+struct PictureFolder {
+    PictureFolder()
+    {
+        QImage logo(20, 10, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        QVERIFY(logo.save(filePath("logo.png")));
+        QVERIFY(QFile::copy(filePath("logo.png"), filePath("cut.png")));
+        QVERIFY(QFile::resize(filePath("cut.png"), QFileInfo(filePath("logo.png")).size() / 2));
+        // One pixel, in a format whose reader tells the kind of pixel only once it has decoded it.
+        QFile dot(filePath("dot.gif"));
+        QVERIFY(dot.open(QIODevice::WriteOnly));
+        dot.write(
+            QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002"
+                                "024401003b"));
+    }
+
+    QString filePath(const QString &name) const { return folder.filePath(name); }
+
+    // "logo", decoded afresh, or one of the large pictures, each one of its own. The large ones are
+    // never drawn, so their pixels are left unwritten.
+    static QImage picture(const QString &name, const QString &logoPath)
+    {
+        static const QImage deep(8192, 8192, QImage::Format_RGBA64); // 512 MB: all the room
+        static const QImage large(8192, 8192, QImage::Format_RGB32); // 256 MB
+        static const QImage wide(8192, 8192, QImage::Format_RGB32);
+        const std::map<QString, QImage> held{{"deep", deep}, {"large", large}, {"wide", wide}};
+        return name == "logo" ? QImage(logoPath) : held.at(name);
+    }
+
+    // "file=picture": the picture that an image holds, and the file that it names.
+    void hold(Design &design, ElementId id, const QString &held) const
+    {
+        design.edit(id, [&](Element &element) {
+            auto &image = std::get<ImageRecord>(element);
+            image.picturePath = filePath(held.section('=', 0, 0));
+            image.picture = picture(held.section('=', 1), filePath("logo.png"));
+        });
+    }
+
+    QTemporaryDir folder;
+};
 
 } // namespace
 
@@ -322,6 +371,89 @@ private slots:
 
         enter(element, "Picture", QString());
         QVERIFY(image.picture.isNull() && image.picturePath.isEmpty());
+    }
+
+    // A picked picture is one of the design's pictures: it shares the pixels of another image that
+    // names the same file, and they all, each shared one counted once, keep within 512 MB.
+    void aPickedPictureJoinsTheDesignsPictures_data()
+    {
+        QTest::addColumn<QStringList>("others"); // what the design's other images hold: "file=picture"
+        QTest::addColumn<QString>("own");        // what the image that changes holds
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("refusal"); // %1 for the picked file's path
+        QTest::addColumn<bool>("shared");     // with the first of the others
+        const QString beyond =
+            "The picture goes beyond the memory that the pictures of a design may take: %1 (20 × "
+            "10 pixels take 800 bytes once decoded, more than the 0 bytes left of the 512 MB "
+            "that the pictures of a design may take together)";
+        QTest::newRow("shares the picture of another image that names the file")
+            << QStringList{"logo.png=logo"} << ""
+            << "logo.png"
+            << "" << true;
+        QTest::newRow("decodes a file that no other image names") << QStringList{"other.png=logo"} << ""
+                                                                  << "logo.png"
+                                                                  << "" << false;
+        QTest::newRow("refuses a picture beyond the room that the others leave")
+            << QStringList{"deep.png=deep"} << ""
+            << "logo.png" << beyond << false;
+        QTest::newRow("refuses a picture beyond the room once it is decoded")
+            << QStringList{"deep.png=deep"} << ""
+            << "dot.gif"
+            << "The picture goes beyond the memory that the pictures of a design may take: %1 (1 × 1 pixels take "
+               "4 bytes once decoded, more than the 0 bytes left of the 512 MB that the pictures of a design may "
+               "take together)"
+            << false;
+        QTest::newRow("counts two different pictures apart")
+            << QStringList{"large.png=large", "wide.png=wide"} << ""
+            << "logo.png" << beyond << false;
+        QTest::newRow("counts a picture that two images share once")
+            << QStringList{"large.png=large", "large.png=large"} << ""
+            << "logo.png"
+            << "" << false;
+        QTest::newRow("counts no picture of the image that changes") << QStringList{} << "deep.png=deep"
+                                                                     << "logo.png"
+                                                                     << "" << false;
+        QTest::newRow("says why a damaged picture cannot be read")
+            << QStringList{} << ""
+            << "cut.png"
+            << "The picture file cannot be read: %1 (its PNG picture is damaged or incomplete)" << false;
+        QTest::newRow("says that a picture file cannot be found")
+            << QStringList{} << ""
+            << "missing.png"
+            << "The picture file cannot be found: %1" << false;
+    }
+    void aPickedPictureJoinsTheDesignsPictures()
+    {
+        QFETCH(QStringList, others);
+        QFETCH(QString, own);
+        QFETCH(QString, picked);
+        QFETCH(QString, refusal);
+        QFETCH(bool, shared);
+        const PictureFolder folder;
+        Design design;
+        const ElementId changing = *design.insert(ElementKind::Image);
+        if (!own.isEmpty())
+            folder.hold(design, changing, own);
+        for (const QString &other : others)
+            folder.hold(design, *design.insert(ElementKind::Image), other);
+        const ImageRecord before = recordOf<ImageRecord>(design, changing.index);
+
+        const QString path = folder.filePath(picked);
+        DesignPictures pictures(design.elements(), changing);
+        Verdict verdict;
+        design.edit(changing, [&](Element &element) {
+            PropertyRow row = rowOf(element, "Picture");
+            row.value = path;
+            verdict = applyRow(element, row, pictures);
+        });
+        const ImageRecord &image = recordOf<ImageRecord>(design, changing.index);
+        QCOMPARE(verdict.value_or(Refusal()).message, refusal.isEmpty() ? QString() : refusal.arg(path));
+        QCOMPARE(image.picturePath, refusal.isEmpty() ? path : before.picturePath);
+        QCOMPARE(image.picture.size(), refusal.isEmpty() ? QSize(20, 10) : before.picture.size());
+        const bool sharesPixels =
+            !others.isEmpty() &&
+            image.picture.constBits() == recordOf<ImageRecord>(design, 2).picture.constBits();
+        QCOMPARE(sharesPixels, shared);
     }
 };
 

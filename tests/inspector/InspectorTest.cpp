@@ -162,6 +162,32 @@ private slots:
         QCOMPARE(app.rowText("Picture"), *app.dialogs.file);
     }
 
+    // A picked file that gives no picture is refused with the reason that Open's notice gives. One
+    // that another image shows already is not decoded again: the two share its pixels.
+    void aPickedPictureJoinsTheDesignsPictures()
+    {
+        Inspecting app(ElementKind::Image);
+        const QString logo = app.documents.filePath("logo.png");
+        QVERIFY(app.canvas.grab({0, 0, 20, 10}).save(logo));
+        const ElementId other = insertAt(app.design, ElementKind::Image, {6000, 300, 1500, 1500});
+        app.design.edit(other, [&](Element &element) {
+            std::get<ImageRecord>(element).picture = QImage(logo);
+            std::get<ImageRecord>(element).picturePath = logo;
+        });
+        app.select();
+        const QString cut = app.documents.filePath("cut.png");
+        QVERIFY(QFile::copy(logo, cut) && QFile::resize(cut, QFileInfo(logo).size() / 2));
+        app.enter("Picture", cut);
+        QCOMPARE(app.dialogs.takeMessages(), QStringList{"The picture file cannot be read: " + cut +
+                                                         " (its PNG picture is damaged or incomplete)"});
+        QCOMPARE(app.rowText("Picture"), "");
+
+        app.enter("Picture", logo);
+        QCOMPARE(app.dialogs.takeMessages(), QStringList());
+        QCOMPARE(recordOf<ImageRecord>(app.design).picture.constBits(),
+                 recordOf<ImageRecord>(app.design, other.index).picture.constBits());
+    }
+
     void anEmptiedFieldGetsItsDefaultAtTheNextSelection()
     {
         Inspecting app(ElementKind::Text);

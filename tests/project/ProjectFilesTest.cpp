@@ -1,4 +1,4 @@
-#include "canvas/PictureFile.h"
+#include "canvas/DesignPictures.h"
 #include "common/Rounding.h"
 #include "data/WorkbookWriter.h"
 #include "project/ProjectActions.h"
@@ -8,9 +8,16 @@
 #include "support/ProjectFolders.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 
 namespace {
 
@@ -63,7 +70,7 @@ void addOthers(Design &design, const QString &picturePath)
     logo.setBox({50.5, 60.25, 900, 400});
     logo.borderStyle = 0;
     logo.picturePath = picturePath;
-    logo.picture = readPicture(picturePath).value();
+    logo.picture = std::get<QImage>(DesignPictures().picture(picturePath));
     logo.excelField = "Logo, \"big\"";
     ImageRecord empty;
     empty.index = 1;
@@ -211,6 +218,24 @@ QStringList without(QStringList fingerprint, const QString &path)
     fingerprint.removeIf(
         [&](const QString &entry) { return entry.startsWith(path + ": ") || entry.startsWith(path + '/'); });
     return fingerprint;
+}
+
+// The child: opens the hostile project with no more than 128 MB of address space beyond what it
+// holds, a quarter of what its picture takes once decoded, and prints the notice.
+int openInLittleMemory(const QString &root)
+{
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    const rlim_t space = pages * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(128) << 20);
+    const rlimit little{space, space};
+    if (setrlimit(RLIMIT_AS, &little) != 0)
+        return 2;
+    Project project;
+    project.setWorkingRoot(root);
+    const Opened opened = openProject(project, hostileMainPath(root));
+    std::fputs(qPrintable(opened.failure.value_or(opened.picturesNotice.value_or("no notice"))), stdout);
+    return 0;
 }
 
 } // namespace
@@ -673,17 +698,41 @@ private slots:
             return;
         }
         QCOMPARE(opened.failure, std::nullopt);
-        const QImage &picture =
-            std::get<ImageRecord>(*project.design().find({ElementKind::Image, 1})).picture;
-        if (hostile.picture.isValid()) {
+        verifyPictures(project.design(), hostile, shown);
+        if (hostile.message.isEmpty()) {
             QCOMPARE(opened.picturesNotice, std::nullopt);
-            QCOMPARE(picture.size(), hostile.picture);
             return;
         }
-        QVERIFY2(shown.startsWith("The project was opened, but these files cannot be read as pictures; their "
-                                  "images are shown without them:\n"),
-                 qPrintable(shown));
-        QVERIFY(picture.isNull());
+        // Beside pictures that show, only the bound of them all leaves a picture out.
+        QVERIFY2(
+            shown.startsWith(hostile.picture.isValid()
+                                 ? "The project was opened, but these pictures go beyond the memory that "
+                                   "the pictures of a design may take; their images are shown without "
+                                   "them:\n"
+                                 : "The project was opened, but these files cannot be read as pictures; "
+                                   "their images are shown without them:\n"),
+            qPrintable(shown));
+    }
+
+    // In a process that has too little memory left for a picture that fits the design's bound, the
+    // picture is said to need more memory, not to be damaged.
+    void tellsALackOfMemoryFromDamage()
+    {
+        WorkingRoot working;
+        copyFixtureProject(working.root);
+        const auto &hostile =
+            *std::ranges::find(hostileProjects(), "one picture named by eight images", &HostileProject::name);
+        hostile.spoil(working.root);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--open-in-little-memory", working.root});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()),
+                 "The project was opened, but these files cannot be read as pictures; their images are shown "
+                 "without them:\n" +
+                     working.root +
+                     "/pictures/deep.png (there is not enough memory for its 8192 × 8192 pixels, 512 MB once "
+                     "decoded)");
     }
 
     // Both kinds of picture fault in one notice.
@@ -1012,5 +1061,13 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ProjectFilesTest)
+int main(int argc, char **argv)
+{
+    if (argc == 3 && QByteArray(argv[1]) == "--open-in-little-memory")
+        return openInLittleMemory(QString::fromLocal8Bit(argv[2]));
+    QCoreApplication application(argc, argv);
+    ProjectFilesTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "ProjectFilesTest.moc"

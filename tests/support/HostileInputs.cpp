@@ -27,16 +27,13 @@ QString gridOf(const RunningDesigner &app)
     return gridText(app.project.records().table());
 }
 
-// The fixture's field list heads the grid; a picture that cannot be read leaves its image empty.
+// The fixture's field list heads the grid; a picture that is not loaded leaves its image empty.
 void verifyOpened(RunningDesigner &app, const HostileProject &hostile, const QStringList &messages)
 {
     QCOMPARE(messages.size(), hostile.message.isEmpty() ? 0 : 1);
-    if (!hostile.message.isEmpty()) {
-        QVERIFY2(QDir::fromNativeSeparators(messages[0]).contains(hostile.message), qPrintable(messages[0]));
-        QVERIFY(recordOf<ImageRecord>(app.design).picture.isNull());
-    }
-    if (hostile.picture.isValid())
-        QCOMPARE(recordOf<ImageRecord>(app.design).picture.size(), hostile.picture);
+    const QString notice = QDir::fromNativeSeparators(messages.value(0));
+    QVERIFY2(notice.contains(hostile.message), qPrintable(notice));
+    verifyPictures(app.design, hostile, notice);
     QCOMPARE(app.tabStrip.tabText(0), "Etiqueta");
     QCOMPARE(int(app.design.elements().size()), hostile.elements);
     QCOMPARE(gridOf(app), "|Código|Text(3)|Descripción");

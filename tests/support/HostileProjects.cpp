@@ -1,5 +1,6 @@
 #include "support/HostileProjects.h"
 
+#include "canvas/Design.h"
 #include "project/ProjectFiles.h"
 #include "project/WorkingFolders.h"
 
@@ -7,9 +8,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QTest>
 #include <QtEndian>
 
 #include <sys/stat.h>
+#include <zlib.h>
+
+#include <array>
 
 namespace {
 
@@ -80,6 +86,30 @@ QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
     return length + type + data + crc;
 }
 
+// The zlib stream of that many copies of the row, compressed as they come, so that the hundreds of
+// megabytes of a large picture never lie in memory.
+QByteArray compressedRows(const QByteArray &row, quint32 rows)
+{
+    z_stream stream{};
+    if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK)
+        qFatal("no zlib stream");
+    QByteArray compressed;
+    std::array<char, 1 << 16> buffer;
+    for (quint32 each = 0; each <= rows; ++each) {
+        const bool last = each == rows;
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(row.constData()));
+        stream.avail_in = last ? 0 : uInt(row.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(buffer.data());
+            stream.avail_out = uInt(buffer.size());
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            compressed.append(buffer.data(), qsizetype(buffer.size() - stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return compressed;
+}
+
 // A picture whose header gives its size and kind of pixel, in black; the data of its first `rows`
 // rows only.
 QByteArray pngOf(quint32 width, quint32 height, quint8 bitDepth, quint8 colourType, quint32 rows)
@@ -91,18 +121,58 @@ QByteArray pngOf(quint32 width, quint32 height, quint8 bitDepth, quint8 colourTy
     header[9] = char(colourType);
     const int channels = colourType == 2 ? 3 : 1;
     const QByteArray row(1 + int((qint64(width) * channels * bitDepth + 7) / 8), 0);
-    QByteArray data;
-    data.reserve(qsizetype(row.size()) * rows);
-    for (quint32 each = 0; each < rows; ++each)
-        data += row;
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
-           pngChunk("IDAT", qCompress(data).mid(4)) + pngChunk("IEND", {});
+           pngChunk("IDAT", compressedRows(row, rows)) + pngChunk("IEND", {});
+}
+
+// The same picture in another file: a comment stands before its end.
+QByteArray withComment(const QByteArray &png, const QByteArray &comment)
+{
+    const qsizetype end = png.size() - 12;
+    return png.first(end) + pngChunk("tEXt", QByteArray("Comment", 8) + comment) + png.sliced(end);
+}
+
+// 8192 × 8192 pixels of 16 bits a channel, which alone take the 512 MB that the pictures of a
+// design may take together. Made once, as it takes most of a second.
+const QByteArray &deepestPicture()
+{
+    static const QByteArray png = pngOf(8192, 8192, 16, 2, 8192);
+    return png;
+}
+
+// 8192 × 8192 pixels of 8 bits a channel, 256 MB once decoded.
+const QByteArray &largePicture()
+{
+    static const QByteArray png = pngOf(8192, 8192, 8, 2, 8192);
+    return png;
+}
+
+// The same bytes at every run.
+QByteArray randomBytes(int count)
+{
+    QRandomGenerator random(7);
+    QByteArray bytes(count, 0);
+    for (char &byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
 }
 
 // Grey, one bit a pixel, and its first row alone.
 QByteArray pngOfSize(quint32 width, quint32 height)
 {
     return pngOf(width, height, 1, 0, 1);
+}
+
+// The image file holds an image for each path, from Image(1) on, each naming the picture there.
+void writeImages(const QString &root, const QStringList &paths)
+{
+    QByteArray images;
+    for (qsizetype at = 0; at < paths.size(); ++at) {
+        const QByteArray index = QByteArray::number(at + 1);
+        images += "\"1\",\"" + index + "\",\"0\",\"50\",\"495\",\"735\",\"1\",\"" +
+                  QFile::encodeName(paths[at]) + "\",\"1\",\"Image(" + index + ")\"\r\n";
+    }
+    writeFile(pathOf(root, ProjectFile::Image), images);
 }
 
 // The image file names one picture, at a path that the case makes.
@@ -114,11 +184,52 @@ HostileProject pictureCase(const QString &name, const QString &fileName,
         QDir().mkpath(root + "/pictures");
         if (!fileName.startsWith('/'))
             make(path);
-        writeFile(pathOf(root, ProjectFile::Image), "\"1\",\"1\",\"0\",\"50\",\"495\",\"735\",\"1\",\"" +
-                                                        QFile::encodeName(path) +
-                                                        "\",\"1\",\"Image(1)\"\r\n");
+        writeImages(root, {path});
     };
     return {name, spoil, why.isEmpty() ? QString() : fileName + " (" + why + ")", true, fixtureElements};
+}
+
+// The one file is decoded once, and the eight images share its pixels.
+HostileProject pictureOfEightImages()
+{
+    const auto spoil = [](const QString &root) {
+        const QString path = root + "/pictures/deep.png";
+        QDir().mkpath(root + "/pictures");
+        writeFile(path, deepestPicture());
+        writeImages(root, QStringList(8, path));
+    };
+    return {.name = "one picture named by eight images",
+            .spoil = spoil,
+            .message = {},
+            .opens = true,
+            .elements = fixtureElements - 1 + 8,
+            .picture = {8192, 8192},
+            .showing = 8,
+            .shared = true};
+}
+
+// Two of them take the 512 MB that a design's pictures may take, and the fourteen after them are
+// refused from their headers.
+HostileProject picturesBeyondTheirBound()
+{
+    const auto spoil = [](const QString &root) {
+        QDir().mkpath(root + "/pictures");
+        QStringList paths;
+        for (int each = 1; each <= 16; ++each) {
+            paths.append(QString("%1/pictures/large-%2.png").arg(root).arg(each, 2, 10, QChar('0')));
+            writeFile(paths.last(), withComment(largePicture(), QByteArray::number(each)));
+        }
+        writeImages(root, paths);
+    };
+    return {.name = "sixteen different pictures of 8192 × 8192 pixels",
+            .spoil = spoil,
+            .message =
+                "pictures/large-16.png (8192 × 8192 pixels take 256 MB once decoded, more than the 0 bytes "
+                "left of the 512 MB that the pictures of a design may take together)",
+            .opens = true,
+            .elements = fixtureElements - 1 + 16,
+            .picture = {8192, 8192},
+            .showing = 2};
 }
 
 std::vector<HostileProject> fileCases()
@@ -213,15 +324,31 @@ std::vector<HostileProject> pictureCases()
         pictureCase(
             "picture of 60000 × 60000 pixels", "huge.png",
             [](const QString &path) { writeFile(path, pngOfSize(60000, 60000)); },
-            "60000 × 60000 pixels, more than the 8192 × 8192 that a picture may have"),
+            "60000 × 60000 pixels, more than the 67108864 pixels that a picture may have"),
+        pictureCase(
+            "picture of one column more than 8192 × 8192 pixels", "wide.png",
+            [](const QString &path) { writeFile(path, pngOfSize(8193, 8192)); },
+            "8193 × 8192 pixels, more than the 67108864 pixels that a picture may have"),
+        withPicture(pictureCase("picture of 20000 × 1000 pixels", "banner.png",
+                                [](const QString &path) { writeFile(path, pngOf(20000, 1000, 1, 0, 1000)); },
+                                {}),
+                    {20000, 1000}),
         pictureCase(
             "picture damaged after its header", "cut.png",
             [](const QString &path) { writeFile(path, pngOf(400, 300, 8, 2, 10)); },
+            "its PNG picture is damaged or incomplete"),
+        pictureCase(
+            "PNG signature and random bytes", "noise.png",
+            [](const QString &path) {
+                writeFile(path, QByteArray("\x89PNG\r\n\x1a\n", 8) + randomBytes(4096));
+            },
             "its PNG picture is damaged or incomplete"),
         withPicture(pictureCase("picture of an A4 page at 600 dpi", "page.png",
                                 [](const QString &path) { writeFile(path, pngOf(4960, 7016, 8, 2, 7016)); },
                                 {}),
                     {4960, 7016}),
+        pictureOfEightImages(),
+        picturesBeyondTheirBound(),
         pictureCase(
             "text of 255 MB for a picture", "long.png",
             [](const QString &path) { writeFile(path, "a text\n", 255 * megabyte); }, "not a picture"),
@@ -259,6 +386,26 @@ const std::vector<HostileProject> &hostileProjects()
         return all;
     }();
     return cases;
+}
+
+void verifyPictures(const Design &design, const HostileProject &hostile, const QString &notice)
+{
+    const int showing = hostile.picture.isValid() ? hostile.showing : 0;
+    const QImage *first = nullptr;
+    for (const int index : design.state(ElementKind::Image).indices) {
+        const auto &image = std::get<ImageRecord>(*design.find({ElementKind::Image, index}));
+        if (index > showing) {
+            QVERIFY2(image.picture.isNull(), qPrintable(image.picturePath));
+            if (QDir::isAbsolutePath(image.picturePath))
+                QVERIFY2(notice.contains(image.picturePath), qPrintable(notice));
+            continue;
+        }
+        QCOMPARE(image.picture.size(), hostile.picture);
+        if (first)
+            QCOMPARE(image.picture.constBits() == first->constBits(), hostile.shared);
+        else
+            first = &image.picture;
+    }
 }
 
 QByteArray textsFile(int texts)

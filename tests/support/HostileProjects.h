@@ -6,9 +6,11 @@
 #include <functional>
 #include <vector>
 
+class Design;
+
 // Project files built to hurt the reader: each spoils one file of a valid project, the fixture
-// Etiqueta.bar, in a working root. Files that hurt by their size are sparse, so that each case
-// costs next to nothing to build.
+// Etiqueta.bar, in a working root. Files that hurt by their size are sparse, and pictures of many
+// pixels are of one colour, which compresses to little, so that each case costs little to build.
 struct HostileProject {
     QString name;
     std::function<void(const QString &root)> spoil;
@@ -16,7 +18,9 @@ struct HostileProject {
     bool opens =
         false;        // the project opens, and the message, when there is one, is its notice of the pictures
     int elements = 0; // what the design then holds
-    QSize picture = {}; // the size of the picture that its image then shows, if it shows one
+    QSize picture = {};  // the size of the picture that its first images then show, if they show one
+    int showing = 1;     // how many images, from the first on, show such a picture; the later ones show none
+    bool shared = false; // whether those images show one picture, its pixels shared
 };
 
 inline const QString hostileFileName = "Etiqueta.bar";
@@ -28,6 +32,10 @@ void copyFixtureProject(const QString &root);
 QString hostileMainPath(const QString &root);
 
 const std::vector<HostileProject> &hostileProjects();
+
+// The opened design's images show the pictures that the case says, and every image that names a
+// picture and shows none is named in the notice.
+void verifyPictures(const Design &design, const HostileProject &hostile, const QString &notice);
 
 // A text file of that many texts, spread over the label in twelve rows of twelve places.
 QByteArray textsFile(int texts);
