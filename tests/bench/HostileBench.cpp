@@ -1,8 +1,8 @@
 // hostile-bench [CASE...]: reads each input built to hurt the program as the program reads it, and
 // prints a line for each: the wall time of the read, the peak memory of its process, and what came
 // of it. Projects are opened as Open opens them, workbooks loaded as "Excel Loading" and a pick of
-// the first worksheet load them, and the designs of 8,000 and 32,767 texts are opened in the main
-// window (offscreen). Each input is built by one process and read by another, so that each peak is
+// the first worksheet load them, and the designs of 8,000 and 32,767 texts and one of eight large
+// pictures are opened in the main window (offscreen), the last also a second time. Each input is built by one process and read by another, so that each peak is
 // the read's own; the peak before the read is what the process held once it was ready to read.
 // With names, only those cases; --list lists them.
 
@@ -105,6 +105,28 @@ BenchCase windowCase(const HostileProject &design)
     return bench;
 }
 
+// Open of the design while it is open already, so that its pictures are held twice for a while.
+BenchCase secondOpenCase(const HostileProject &design)
+{
+    BenchCase bench = windowCase(design);
+    bench.name = "window: a second Open of " + design.name;
+    bench.read = [](const QString &root, Measure &measure) {
+        RunningDesigner app(RunningDesigner::WithoutProject);
+        app.project.setWorkingRoot(root);
+        app.dialogs.file = hostileMainPath(root);
+        app.run(CommandId::Open);
+        app.window.repaint();
+        app.dialogs.takeMessages();
+        measure.start();
+        app.run(CommandId::Open);
+        app.window.repaint();
+        measure.stop();
+        const QStringList said = app.dialogs.takeMessages();
+        return said.isEmpty() ? opened(app.design, std::nullopt) : "said: " + said.join(" / ");
+    };
+    return bench;
+}
+
 // As "Excel Loading" and then a pick of the first worksheet.
 QString loadFirstSheet(Project &project)
 {
@@ -151,6 +173,12 @@ std::vector<BenchCase> benchCases()
         all.push_back(workbookCase(workbook));
     for (int texts : {8000, Design::largestIndex})
         all.push_back(windowCase(designOfTexts(texts)));
+    for (const QString name : {"one picture named by eight images", "sixteen different pictures of 8192 × 8192 pixels",
+                               "eight different pictures of 4096 × 4096 pixels"}) {
+        const HostileProject &filling = *std::ranges::find(hostileProjects(), name, &HostileProject::name);
+        all.push_back(windowCase(filling));
+        all.push_back(secondOpenCase(filling));
+    }
     return all;
 }
 

@@ -232,6 +232,29 @@ HostileProject picturesBeyondTheirBound()
             .showing = 2};
 }
 
+// Eight pictures of 64 MB each once decoded, which fill the room that a design's pictures have
+// exactly: all of them show.
+HostileProject picturesFillingTheirRoom()
+{
+    const auto spoil = [](const QString &root) {
+        QDir().mkpath(root + "/pictures");
+        static const QByteArray png = pngOf(4096, 4096, 8, 2, 4096);
+        QStringList paths;
+        for (int each = 1; each <= 8; ++each) {
+            paths.append(QString("%1/pictures/square-%2.png").arg(root).arg(each));
+            writeFile(paths.last(), withComment(png, QByteArray::number(each)));
+        }
+        writeImages(root, paths);
+    };
+    return {.name = "eight different pictures of 4096 × 4096 pixels",
+            .spoil = spoil,
+            .message = {},
+            .opens = true,
+            .elements = fixtureElements - 1 + 8,
+            .picture = {4096, 4096},
+            .showing = 8};
+}
+
 std::vector<HostileProject> fileCases()
 {
     const auto spoilWith = [](ProjectFile file, const QByteArray &head, qint64 size = 0) {
@@ -349,6 +372,7 @@ std::vector<HostileProject> pictureCases()
                     {4960, 7016}),
         pictureOfEightImages(),
         picturesBeyondTheirBound(),
+        picturesFillingTheirRoom(),
         pictureCase(
             "text of 255 MB for a picture", "long.png",
             [](const QString &path) { writeFile(path, "a text\n", 255 * megabyte); }, "not a picture"),
