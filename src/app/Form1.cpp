@@ -89,6 +89,16 @@ void Form1::connectPanels()
     connect(form4, &Form4::openClicked, projectCommands, &ProjectCommands::panelOpen);
     connect(form4, &Form4::saveAsClicked, projectCommands, &ProjectCommands::panelSaveAs);
     connect(&m_project, &Project::stateChanged, this, &Form1::captionTab);
+    connect(&m_project, &Project::waitingForWritingLock, this, &Form1::showWaiting);
+}
+
+// A command that waits for another running program holds the window still: the cursor says why.
+void Form1::showWaiting(bool waiting)
+{
+    if (waiting)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void Form1::captionTab()

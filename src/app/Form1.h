@@ -71,6 +71,7 @@ private:
     void createStatusBar();
     void createPanes();
     void captionTab();
+    void showWaiting(bool waiting);
 
     void runcommand(CommandId id);
     void printer();

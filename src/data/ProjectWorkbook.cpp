@@ -47,12 +47,13 @@ QString replaceWorkbookQuestion(const QString &path)
         .arg(QDir::toNativeSeparators(path));
 }
 
-std::optional<QString> newexcel(const Project &project)
+std::optional<QString> newexcel(Project &project)
 {
-    const WritingLock lock(project.state().root, WritingLock::Wait::AFewSeconds);
-    if (lock.isHeldElsewhere())
+    const WritingLock lock(project.state().root, WritingLock::Wait::AFewSeconds,
+                           project.writingLockWaiting());
+    if (const std::optional<QString> refusal = lock.refusal())
         return QString("The workbook %1 was not written. %2")
-            .arg(QDir::toNativeSeparators(workbookPath(project.state())), heldElsewhereMessage());
+            .arg(QDir::toNativeSeparators(workbookPath(project.state())), *refusal);
     return writeWorkbookFile(workbookPath(project.state()), project.fieldList());
 }
 

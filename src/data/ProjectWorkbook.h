@@ -25,7 +25,7 @@ QString replaceWorkbookQuestion(const QString &path);
 // Writes the project's workbook afresh from its field list, over the old one when there is one.
 // Whether to replace an existing workbook is the caller's question to ask first. It holds the
 // writing lock, as a save does.
-std::optional<QString> newexcel(const Project &project);
+std::optional<QString> newexcel(Project &project);
 
 // Lists the worksheets of the project's workbook and loads the first one's header row into the
 // records, with no records under it. The names come whenever the workbook lists its worksheets;

@@ -331,6 +331,11 @@ std::optional<QString> FileBatch::finishInterrupted(const QString &recordPath, c
     return std::nullopt;
 }
 
+bool FileBatch::isLeftToFinish(const QString &recordPath)
+{
+    return present(recordPath);
+}
+
 void FileBatch::removeLeftovers(const QString &recordPath, const QStringList &paths)
 {
     if (recordPath.isEmpty() || present(recordPath))

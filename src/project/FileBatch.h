@@ -39,6 +39,8 @@ public:
     // its commit left, or undoes them all when they cannot be made. Only the files at `paths` are
     // touched, whatever the record names. Gives the message that says what failed.
     static std::optional<QString> finishInterrupted(const QString &recordPath, const QStringList &paths);
+    // Whether a batch whose record lies there was cut short: its record stands.
+    static bool isLeftToFinish(const QString &recordPath);
 
     // Removes what batches of the files at `paths` left beside them once no record lies at
     // `recordPath`: each file's ".new", its ".old" where the file itself stands, and the record's own

@@ -136,3 +136,8 @@ void Project::applyFontRule()
             m_design.edit(idOf(each), [](Element &element) { fontOf(element)->size = smallestFontSize; });
     }
 }
+
+WritingLock::Waiting Project::writingLockWaiting()
+{
+    return [this](bool waiting) { emit waitingForWritingLock(waiting); };
+}

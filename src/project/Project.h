@@ -3,6 +3,7 @@
 #include "canvas/Design.h"
 #include "data/DataGrid.h"
 #include "project/ProjectState.h"
+#include "project/WritingLock.h"
 #include "sheet/SheetGeometry.h"
 
 #include <QObject>
@@ -97,11 +98,17 @@ public:
     void clearDesign();
     void clearData();
 
+    // What a command on the project tells of its wait for the writing lock: it raises
+    // waitingForWritingLock.
+    WritingLock::Waiting writingLockWaiting();
+
 signals:
     void canvasChanged();
     void panelTextsReplaced();
     void stateChanged();
     void fieldListChanged();
+    // True while a command waits for another running program to let the writing lock go.
+    void waitingForWritingLock(bool waiting);
 
 private:
     void applyFontRule();

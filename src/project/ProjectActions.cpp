@@ -61,6 +61,33 @@ std::variant<PickedProject, QString> pickedProject(const QString &path)
     return PickedProject{picked.dir().filePath(fileName), fileName};
 }
 
+namespace {
+
+// The folder as the system finds it, links and all, or as it is written when it is not there.
+QString folderAsFound(const QString &folder)
+{
+    const QString found = QFileInfo(folder).canonicalFilePath();
+    return found.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : found;
+}
+
+} // namespace
+
+std::optional<QString> misplacedMainFile(const QString &root, const PickedProject &picked)
+{
+    const QString folder = folderAsFound(QFileInfo(picked.mainPath).absolutePath());
+    const bool amongElementFiles = std::ranges::any_of(projectFiles, [&](ProjectFile file) {
+        return file != ProjectFile::Main &&
+               folderAsFound(QFileInfo(companionPath(root, file, "any")).path()) == folder;
+    });
+    if (!amongElementFiles)
+        return std::nullopt;
+    return QString(
+               "its main file cannot stand in %1, where the element files of the projects go. Pick another "
+               "folder, such as %2. Nothing was changed.")
+        .arg(QDir::toNativeSeparators(QFileInfo(picked.mainPath).absolutePath()),
+             QDir::toNativeSeparators(projectFolder(root)));
+}
+
 bool projectFilesExist(const QString &root, const PickedProject &picked)
 {
     return std::ranges::any_of(projectFiles, [&](ProjectFile file) {
@@ -104,28 +131,49 @@ void closeProject(Project &project)
 
 std::optional<QString> newProject(Project &project, const PickedProject &picked)
 {
-    if (auto failure = createEmptyProject(project.state().root, picked.mainPath, picked.fileName))
+    if (auto misplaced = misplacedMainFile(project.state().root, picked))
+        return "The project was not created: " + *misplaced;
+    if (auto failure = createEmptyProject(project.state().root, picked.mainPath, picked.fileName,
+                                          project.writingLockWaiting()))
         return "The project was not created. " + *failure;
     closeProject(project);
     project.setFileName(picked.fileName);
     return std::nullopt;
 }
 
+namespace {
+
 // The files are read under the lock too, so that no save of another program moves them midway.
+// Where nobody can have the lock, nobody writes, and the files are read without it; but a save cut
+// short is left as it is, and its files are not read half one save and half the other.
+std::variant<ProjectContent, QString> readUnderLock(Project &project, const QString &mainPath)
+{
+    const QString root = project.state().root;
+    const QString fileName = QFileInfo(mainPath).fileName();
+    const QString cutShort =
+        "The project cannot be opened: its last save was cut short and cannot be finished or undone. ";
+    const WritingLock lock(root, WritingLock::Wait::AFewSeconds, project.writingLockWaiting());
+    if (lock.isHeldElsewhere())
+        return "The project cannot be opened now. " + heldElsewhereMessage();
+    if (!lock.isHeld() && hasSaveToFinish(root, fileName))
+        return cutShort + *lock.refusal();
+    if (lock.isHeld()) {
+        if (auto failure = finishInterruptedSave(root, fileName))
+            return cutShort + *failure;
+    }
+    return readProject(mainPath, root);
+}
+
+} // namespace
+
+// The pictures are decoded once the lock is let go: they take their time, and no save touches them.
 Opened openProject(Project &project, const QString &mainPath)
 {
-    const WritingLock lock(project.state().root, WritingLock::Wait::AFewSeconds);
-    if (lock.isHeldElsewhere())
-        return {"The project cannot be opened now. " + heldElsewhereMessage(), std::nullopt};
-    if (auto failure = finishInterruptedSave(project.state().root, QFileInfo(mainPath).fileName()))
-        return {
-            "The project cannot be opened: its last save was cut short and cannot be finished or undone. " +
-                *failure,
-            std::nullopt};
-    auto read = readProject(mainPath, project.state().root);
+    auto read = readUnderLock(project, mainPath);
     if (auto *failure = std::get_if<QString>(&read))
         return {*failure, std::nullopt};
-    const ProjectContent &content = std::get<ProjectContent>(read);
+    ProjectContent &content = std::get<ProjectContent>(read);
+    loadPictures(content);
     closeProject(project);
     project.setFileName(QFileInfo(mainPath).fileName());
     fillFrom(project, content);
@@ -135,6 +183,8 @@ Opened openProject(Project &project, const QString &mainPath)
 std::optional<QString> saveProjectAs(Project &project, const PickedProject &picked, bool replaceWorkbook,
                                      const WorkbookWriter &writer)
 {
+    if (auto misplaced = misplacedMainFile(project.state().root, picked))
+        return "The project was not saved: " + *misplaced;
     if (auto failure = saveProject(project, {picked.fileName, replaceWorkbook}, writer))
         return failure;
     if (project.fieldList().isEmpty())

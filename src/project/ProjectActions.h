@@ -18,6 +18,10 @@ struct PickedProject {
 // ".bar".
 std::variant<PickedProject, QString> pickedProject(const QString &path);
 
+// Why the main file cannot stand where it was picked, if it cannot: in a folder of the element
+// files it would be the file of one kind of element of the same name.
+std::optional<QString> misplacedMainFile(const QString &root, const PickedProject &picked);
+
 // Whether any of the seven files that New would make exists already.
 bool projectFilesExist(const QString &root, const PickedProject &picked);
 // Whether a save would replace files of another project than the open one.
@@ -32,6 +36,7 @@ QString workbookKeptMessage(const QString &fileName);
 void closeProject(Project &project);
 
 // Creates the seven files empty, then closes the design and names the project after the file.
+// A main file picked where it cannot stand is refused before any file is touched.
 std::optional<QString> newProject(Project &project, const PickedProject &picked);
 
 struct Opened {
@@ -45,5 +50,6 @@ Opened openProject(Project &project, const QString &mainPath);
 
 // Saves into the working folders under the picked file name, wherever it was picked, and names
 // the project after it once everything was written. The grid keeps no header of another project.
+// A file picked where New could not put its main file is refused, as New refuses it.
 std::optional<QString> saveProjectAs(Project &project, const PickedProject &picked, bool replaceWorkbook,
                                      const WorkbookWriter &writer);

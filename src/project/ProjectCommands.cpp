@@ -32,8 +32,8 @@ void ProjectCommands::menunew()
 {
     if (!passesGuard(":] :] Click on the label list.The 01278 BEFORE creating a NEW project file [: [:"))
         return;
-    createProject();
-    m_panels.window.buton1();
+    if (createProject() != Outcome::Failed)
+        m_panels.window.buton1();
 }
 
 void ProjectCommands::menuopen()
@@ -77,8 +77,10 @@ void ProjectCommands::panelNew()
     if (!passesGuard(
             ":] :]   Click on the label list.The 01278 label BEFORE creating a NEW PROJECT file   [: [:"))
         return;
+    const bool covered = m_panels.sheet.isCovered();
     m_panels.sheet.showCover();
-    createProject();
+    if (createProject() == Outcome::Failed && !covered)
+        m_panels.sheet.uncover();
 }
 
 void ProjectCommands::panelOpen()
@@ -120,10 +122,13 @@ bool ProjectCommands::announceClosing() const
     return true;
 }
 
-// New empties the files it names, so it asks even about the open project's own.
-void ProjectCommands::createProject()
+// New empties the files it names, so it asks even about the open project's own. A New that made no
+// project for a failure gives the data panel's buttons back as they were; the caller keeps the
+// rest of the availability.
+ProjectCommands::Outcome ProjectCommands::createProject()
 {
     announceClosing();
+    const int buttons = m_panels.data.enabledButtons();
     m_panels.data.setEnabledButtons(DataPanel::workbookButtons);
     m_panels.handles.release();
     m_panels.window.enablepanels();
@@ -136,12 +141,20 @@ void ProjectCommands::createProject()
     const std::optional<QString> path = pickFile(true, "barcode files (*.bar);;All Archives (*)");
     const std::optional<PickedProject> picked = path ? pickProject(*path) : std::nullopt;
     if (!picked)
-        return;
-    if (projectFilesExist(m_project.state().root, *picked) &&
-        !Dialogs::instance().question(otherProjectQuestion(*picked)))
-        return;
+        return Outcome::Cancelled;
+    const auto fail = [&](const QString &failure) {
+        showFailure(failure);
+        m_panels.data.setEnabledButtons(buttons);
+        return Outcome::Failed;
+    };
+    const QString &root = m_project.state().root;
+    if (const std::optional<QString> misplaced = misplacedMainFile(root, *picked))
+        return fail("The project was not created: " + *misplaced);
+    if (projectFilesExist(root, *picked) && !Dialogs::instance().question(otherProjectQuestion(*picked)))
+        return Outcome::Cancelled;
     if (const std::optional<QString> failure = newProject(m_project, *picked))
-        showFailure(*failure);
+        return fail(*failure);
+    return Outcome::Done;
 }
 
 void ProjectCommands::openProject()
@@ -170,6 +183,10 @@ bool ProjectCommands::saveProjectAs(Entry entry)
     const std::optional<PickedProject> picked = path ? pickProject(*path) : std::nullopt;
     if (!picked)
         return false;
+    if (const std::optional<QString> misplaced = misplacedMainFile(m_project.state().root, *picked)) {
+        showFailure("The project was not saved: " + *misplaced);
+        return false;
+    }
     if (overwritesOtherProject(m_project, *picked) &&
         !Dialogs::instance().question(otherProjectQuestion(*picked)))
         return false;

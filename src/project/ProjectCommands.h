@@ -57,10 +57,11 @@ public:
 
 private:
     enum class Entry { Ribbon, Panel };
+    enum class Outcome { Done, Cancelled, Failed };
 
     bool passesGuard(const QString &refusal) const;
     bool announceClosing() const;
-    void createProject();
+    Outcome createProject();
     void openProject();
     bool saveProjectAs(Entry entry);
     bool saveProject();

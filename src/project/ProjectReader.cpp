@@ -159,6 +159,8 @@ void notePicture(ProjectContent &content, const QString &path, const PictureFaul
         list.append(entry);
 }
 
+} // namespace
+
 // In the order of the files, so that the pictures left out for lack of room are the later ones.
 void loadPictures(ProjectContent &content)
 {
@@ -178,8 +180,6 @@ void loadPictures(ProjectContent &content)
             image->picture = std::get<QImage>(std::move(picture));
     }
 }
-
-} // namespace
 
 std::variant<ProjectContent, ProjectFault> parseProject(const ProjectTexts &texts)
 {
@@ -209,9 +209,7 @@ std::variant<ProjectContent, QString> readProject(const QString &mainPath, const
         const QString where = fault->line > 0 ? QString("%1, line %2").arg(path).arg(fault->line) : path;
         return QString("The project cannot be opened: %1: %2").arg(where, fault->what);
     }
-    ProjectContent &content = std::get<ProjectContent>(parsed);
-    loadPictures(content);
-    return std::move(content);
+    return std::get<ProjectContent>(std::move(parsed));
 }
 
 // The template's own text, a network share or a relative path names none; an absolute path here

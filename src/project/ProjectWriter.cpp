@@ -238,9 +238,9 @@ std::optional<QString> saveProject(Project &project, const SaveRequest &request,
     if (auto *failure = std::get_if<QString>(&texts))
         return *failure;
     const ProjectState target{project.state().root, projectFolder(project.state().root), request.fileName};
-    const WritingLock lock(target.root, WritingLock::Wait::AFewSeconds);
-    if (lock.isHeldElsewhere())
-        return "The project was not saved. " + heldElsewhereMessage();
+    const WritingLock lock(target.root, WritingLock::Wait::AFewSeconds, project.writingLockWaiting());
+    if (const std::optional<QString> refusal = lock.refusal())
+        return "The project was not saved. " + *refusal;
     if (auto failure = finishInterruptedSave(target.root, target.fileName))
         return "The project was not saved. " + *failure;
 
@@ -261,11 +261,11 @@ std::optional<QString> saveProject(Project &project, const SaveRequest &request,
 }
 
 std::optional<QString> createEmptyProject(const QString &root, const QString &mainPath,
-                                          const QString &fileName)
+                                          const QString &fileName, const WritingLock::Waiting &waiting)
 {
-    const WritingLock lock(root, WritingLock::Wait::AFewSeconds);
-    if (lock.isHeldElsewhere())
-        return heldElsewhereMessage();
+    const WritingLock lock(root, WritingLock::Wait::AFewSeconds, waiting);
+    if (const std::optional<QString> refusal = lock.refusal())
+        return refusal;
     if (auto failure = finishInterruptedSave(root, fileName))
         return failure;
     FileBatch batch;
@@ -287,6 +287,11 @@ QStringList savedPaths(const QString &root, const QString &fileName)
     return paths;
 }
 
+bool hasSaveToFinish(const QString &root, const QString &fileName)
+{
+    return FileBatch::isLeftToFinish(saveRecordPath(root, fileName));
+}
+
 std::optional<QString> finishInterruptedSave(const QString &root, const QString &fileName)
 {
     if (auto failure =
@@ -299,7 +304,7 @@ std::optional<QString> finishInterruptedSave(const QString &root, const QString 
 void finishInterruptedSaves(const QString &root)
 {
     const WritingLock lock(root, WritingLock::Wait::No);
-    if (lock.isHeldElsewhere())
+    if (!lock.isHeld())
         return;
     for (const QString &fileName : projectsLeft(root))
         finishInterruptedSave(root, fileName);

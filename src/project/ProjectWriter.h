@@ -2,6 +2,7 @@
 
 #include "project/Project.h"
 #include "project/ProjectFiles.h"
+#include "project/WritingLock.h"
 
 #include <functional>
 #include <variant>
@@ -27,14 +28,14 @@ struct SaveRequest {
 // is replaced unless everything was written, and then all of them are, or none, even when the
 // program is killed midway (finishInterruptedSave). Afterwards the field list follows the design and the
 // records are gone from the grid; the project keeps its name. It holds the writing lock, and
-// writes nothing when another running program keeps it for a few seconds.
+// writes nothing when another running program keeps it for a few seconds or when it cannot be had.
 std::optional<QString> saveProject(Project &project, const SaveRequest &request,
                                    const WorkbookWriter &writer);
 
 // The seven files, empty: the main file at its path, the others in the working folders. A save of
 // that name cut short is finished first, as before a save, under the writing lock likewise.
 std::optional<QString> createEmptyProject(const QString &root, const QString &mainPath,
-                                          const QString &fileName);
+                                          const QString &fileName, const WritingLock::Waiting &waiting = {});
 
 // Every file that a save of the project may replace: the seven and the workbook.
 QStringList savedPaths(const QString &root, const QString &fileName);
@@ -46,6 +47,9 @@ QStringList savedPaths(const QString &root, const QString &fileName);
 // caller holds the writing lock.
 std::optional<QString> finishInterruptedSave(const QString &root, const QString &fileName);
 
+// Whether a save of the project under that file name was cut short and is still to be finished.
+bool hasSaveToFinish(const QString &root, const QString &fileName);
+
 // The same for every project that has a save to finish or such leftovers in the working folders,
-// unless another running program holds the writing lock: then it touches nothing.
+// unless it cannot take the writing lock at once: then it touches nothing.
 void finishInterruptedSaves(const QString &root);

@@ -4,6 +4,7 @@
 #include "platform/RibbonBar.h"
 #include "print/Form7.h"
 #include "print/Form9.h"
+#include "project/WritingLock.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -47,7 +48,9 @@ class CommandsTest : public QObject
 private slots:
     void availabilityFollowsTheCommands_data()
     {
-        QTest::addColumn<QString>("steps"); // ribbon buttons; "!" cancels the dialog, a number picks a sheet
+        // Ribbon buttons, or "panel " and a data panel button; "!" cancels the dialog, "#" keeps the
+        // writing lock from being taken, a number picks a sheet.
+        QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("expected");
         const auto row = [](const char *steps, const char *expected) {
             QTest::newRow(steps) << steps << expected;
@@ -67,18 +70,29 @@ private slots:
         row("New,Open,01283,New", "1101111 111011");
         row("New,Open,01283,Save As", "1101111 111011");
         row("New,01283,01278,Save", "1110111 100011");
+        // A command refused for the lock leaves the availability as it was.
+        row("New,Open", "1101111 111011");
+        row("New,Open,New#", "1101111 111011");
+        row("New,Open,panel New#", "1101111 111011");
     }
     void availabilityFollowsTheCommands()
     {
         QFETCH(QString, steps);
         RunningDesigner app(RunningDesigner::WithoutProject);
+        const QString lock = WritingLock::pathIn(app.project.state().root);
         for (QString step : steps.split(',')) {
             app.dialogs.file =
                 step.endsWith('!') ? std::nullopt : std::optional(app.documents.filePath("a.bar"));
+            if (step.endsWith('#'))
+                QVERIFY(QDir().mkpath(lock));
+            step.remove('!').remove('#');
             if (step.front().isDigit())
                 app.clickSheet(step);
+            else if (step == "panel New")
+                app.click(app.data.PushButton2);
             else
-                app.click(findButton(app.window.MyRibbonBar(), '&' + step.remove('!')));
+                app.click(findButton(app.window.MyRibbonBar(), '&' + step));
+            QDir().rmdir(lock);
         }
         QTEST(availability(app), "expected");
     }

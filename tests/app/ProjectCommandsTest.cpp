@@ -3,7 +3,9 @@
 #include "support/RunningDesigner.h"
 
 #include "project/ProjectActions.h"
+#include "project/WritingLock.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTabBar>
 
@@ -249,6 +251,95 @@ private slots:
                 app.run(CommandId::Save);
             }
         }
+    }
+
+    // While a command waits for another running program to let the writing lock go, the cursor
+    // says so; once the other lets it go, the command goes on and the cursor comes back.
+    void showsABusyCursorWhileItWaitsForTheLock_data()
+    {
+        QTest::addColumn<CommandId>("command");
+        QTest::addColumn<QString>("fileName"); // that the dialog gives
+        QTest::addColumn<QString>("said");     // the command's last message
+        QTest::addColumn<QString>("tab");      // the project's name afterwards
+        QTest::newRow("Save") << CommandId::Save << "labels.bar" << saved << "labels";
+        QTest::newRow("Save As") << CommandId::SaveAs << "copy.bar" << saved << "copy";
+        QTest::newRow("New") << CommandId::New << "fresh.bar"
+                             << ""
+                             << "fresh";
+        QTest::newRow("Open") << CommandId::Open << "labels.bar"
+                              << ""
+                              << "labels";
+    }
+    void showsABusyCursorWhileItWaitsForTheLock()
+    {
+        QFETCH(CommandId, command);
+        RunningDesigner app;
+        app.window.shapema();
+        app.run(CommandId::Save);
+        app.dialogs.takeMessages();
+        auto other = std::make_unique<WritingLock>(app.project.state().root, WritingLock::Wait::No);
+        QVERIFY(other->isHeld());
+        std::optional<Qt::CursorShape> shown;
+        connect(&app.project, &Project::waitingForWritingLock, this, [&](bool waiting) {
+            if (!waiting)
+                return;
+            shown =
+                QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+            other.reset();
+        });
+        QFETCH(QString, fileName);
+        app.dialogs.file = projectPath(app, fileName);
+        app.dialogs.answer = true;
+        runAnyway(app, command);
+        QCOMPARE(shown, Qt::WaitCursor);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        const QStringList messages = app.dialogs.takeMessages();
+        QTEST(messages.isEmpty() ? QString() : messages.last(), "said");
+        QTEST(app.tabStrip.tabText(0), "tab");
+    }
+
+    // The main file cannot stand in a folder of the element files, which hold a file of its name
+    // for each kind: New and Save As refuse it before any file is touched.
+    void refusesAMainFileAmongTheElementFiles_data()
+    {
+        QTest::addColumn<CommandId>("command");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("refusal");
+        const QString created = "The project was not created: ";
+        for (const char *folder : {"000", "001", "002", "003", "004", "005"})
+            QTest::addRow("New in %s", folder) << CommandId::New << folder << created;
+        QTest::newRow("New through a link to 005") << CommandId::New << "link" << created;
+        QTest::newRow("Save As in 005") << CommandId::SaveAs << "005"
+                                        << "The project was not saved: ";
+    }
+    void refusesAMainFileAmongTheElementFiles()
+    {
+        QFETCH(CommandId, command);
+        QFETCH(QString, folder);
+        RunningDesigner app;
+        app.window.shapema();
+        app.run(CommandId::Save);
+        app.dialogs.takeMessages();
+        if (folder == "link") {
+            folder = app.documents.filePath("texts");
+            QVERIFY(QFile::link(projectPath(app, "005"), folder));
+        } else {
+            folder = projectPath(app, folder);
+        }
+        const QStringList before = folderFingerprint(app.documents.path());
+        app.dialogs.file = folder + "/x.bar";
+        app.dialogs.answer = true;
+        runAnyway(app, command);
+        QFETCH(QString, refusal);
+        const QStringList said = app.dialogs.takeMessages();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].startsWith(refusal + "its main file cannot stand in " +
+                                    QDir::toNativeSeparators(folder) +
+                                    ", where the element files of the projects go."),
+                 qPrintable(said[0]));
+        QCOMPARE(folderFingerprint(app.documents.path()), before);
+        QCOMPARE(app.tabStrip.tabText(0), "labels");
+        QCOMPARE(app.design.elements().size(), 1);
     }
 
     void aCancelledSaveAsKeepsTheData()
