@@ -16,29 +16,40 @@ void DesignPictures::gather()
     for (const Element &element : *elements) {
         const auto *image = std::get_if<ImageRecord>(&element);
         if (image && !image->picture.isNull() && idOf(element) != m_changing)
-            hold(QDir::cleanPath(image->picturePath), image->picture);
+            hold(QDir::cleanPath(image->picturePath), {image->picture, image->pictureSource});
     }
 }
 
-void DesignPictures::hold(const QString &file, const QImage &picture)
+void DesignPictures::hold(const QString &file, const DecodedPicture &picture)
 {
-    m_files.insert(file, picture);
-    if (m_counted.contains(picture.cacheKey()))
+    const auto same = [&](const DecodedPicture &held) { return held.source == picture.source; };
+    const QList<DecodedPicture> held = m_held.values(file);
+    if (std::ranges::none_of(held, same))
+        m_held.insert(file, picture);
+    if (m_counted.contains(picture.image.cacheKey()))
         return;
-    m_counted.insert(picture.cacheKey());
-    m_bytes += picture.sizeInBytes();
+    m_counted.insert(picture.image.cacheKey());
+    m_bytes += picture.image.sizeInBytes();
 }
 
-std::variant<QImage, PictureFault> DesignPictures::picture(const QString &path)
+// A held picture whose file has changed since, or is gone, still takes its room: the image that
+// shows it holds it.
+std::variant<DecodedPicture, PictureFault> DesignPictures::picture(const QString &path)
 {
     gather();
     const QString file = QDir::cleanPath(path);
-    if (const auto held = m_files.constFind(file); held != m_files.cend())
-        return *held;
-    std::variant<QImage, PictureFault> read = pictureFromFile(file, picturesRoom - m_bytes);
-    if (const auto *picture = std::get_if<QImage>(&read))
+    if (const auto fault = m_faults.constFind(file); fault != m_faults.cend())
+        return *fault;
+    if (const std::optional<PictureSource> now = pictureSourceAt(file)) {
+        for (auto held = m_held.constFind(file); held != m_held.cend() && held.key() == file; ++held) {
+            if (held->source == *now)
+                return *held;
+        }
+    }
+    std::variant<DecodedPicture, PictureFault> read = pictureFromFile(file, picturesRoom - m_bytes);
+    if (const auto *picture = std::get_if<DecodedPicture>(&read))
         hold(file, *picture);
     else
-        m_files.insert(file, read);
+        m_faults.insert(file, std::get<PictureFault>(read));
     return read;
 }

@@ -4,13 +4,14 @@
 #include "canvas/PictureFile.h"
 
 #include <QHash>
+#include <QMultiHash>
 #include <QSet>
 
 #include <vector>
 
 // The decoded pictures of one design. A file that several images name is decoded once and they
-// share its pixels, and the pictures together, each shared one counted once, take no more than
-// picturesRoom.
+// share its pixels, as long as the file stands as it stood when it was decoded, and the pictures
+// together, each shared one counted once, take no more than picturesRoom.
 class DesignPictures
 {
 public:
@@ -21,17 +22,19 @@ public:
     // still be there then.
     DesignPictures(const std::vector<Element> &elements, ElementId changing);
 
-    // The picture in the file at an absolute path: the one held for that file, or else the file's
-    // own if it fits in the room that the others leave. A file that gave no picture is not read again.
-    std::variant<QImage, PictureFault> picture(const QString &path);
+    // The picture in the file at an absolute path: one held that was decoded from the file as it
+    // stands now, or else the file's own if it fits in the room that the others leave. A file that
+    // gave no picture is not read again.
+    std::variant<DecodedPicture, PictureFault> picture(const QString &path);
 
 private:
     void gather();
-    void hold(const QString &file, const QImage &picture);
+    void hold(const QString &file, const DecodedPicture &picture);
 
     const std::vector<Element> *m_elements = nullptr;
     ElementId m_changing{ElementKind::Image, 0};
-    QHash<QString, std::variant<QImage, PictureFault>> m_files; // by clean path
+    QMultiHash<QString, DecodedPicture> m_held; // by clean path, as decoded at one time or another
+    QHash<QString, PictureFault> m_faults;      // by clean path
     QSet<qint64> m_counted; // the cache keys of the pictures held, which shared pixels have in common
     qint64 m_bytes = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/PictureFile.h"
 #include "common/Color.h"
 
 #include <QHashFunctions>
@@ -114,6 +115,7 @@ struct ImageRecord : BoxElement {
     int borderStyle = 1; // 0 none, 1 single line
     bool stretch = true;
     QImage picture;
+    PictureSource pictureSource; // the file that the picture was decoded from, as it stood then
     // Until a picture is picked this holds the text that project files carry for "no picture".
     QString picturePath = ";OrigLeft=0;OrigTop=0;OrigWidth=735;OrigHeight=495;";
     QString excelField;

@@ -5,6 +5,11 @@
 
 #include <QImageReader>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // A file beyond this holds no picture that fits the bound below.
@@ -19,19 +24,27 @@ constexpr qint64 widestPixelBytes = 8;
 static_assert(picturesRoom == largestPixels * widestPixelBytes);
 constexpr int decodeLimitMegabytes = int(picturesRoom >> 20);
 
-QString faultOf(const FileRefusal &refusal)
+PictureFault faultOf(const FileRefusal &refusal)
 {
     switch (refusal.kind) {
     case FileRefusal::Missing:
-        return "not found";
+        return {PictureFault::Missing, "not found"};
     case FileRefusal::NotRegular:
-        return "not a regular file";
+        return {PictureFault::Unreadable, "not a regular file"};
     case FileRefusal::TooLarge:
-        return "larger than " + sizeText(largestPictureFile);
+        return {PictureFault::TooLarge, "the file is larger than " + sizeText(largestPictureFile)};
     case FileRefusal::Unreadable:
         break;
     }
-    return "it cannot be read: " + refusal.reason;
+    return {PictureFault::Unreadable, "it cannot be read: " + refusal.reason};
+}
+
+PictureSource sourceOf(const struct stat &status)
+{
+    constexpr qint64 billion = 1'000'000'000;
+    return {quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size),
+            qint64(status.st_mtim.tv_sec) * billion + status.st_mtim.tv_nsec,
+            qint64(status.st_ctim.tv_sec) * billion + status.st_ctim.tv_nsec};
 }
 
 PictureFault unreadable(const QString &what)
@@ -56,13 +69,12 @@ qint64 decodedBytes(QSize size, QImage::Format format)
     return (lineBits + 31) / 32 * 4 * size.height();
 }
 
+// The need rounded up and the room down, so that the need reads as the larger.
 PictureFault beyondRoom(QSize size, qint64 bytes, qint64 room)
 {
-    const QString left = room < picturesRoom ? sizeText(room) + " left of the " : QString();
-    return {
-        PictureFault::BeyondRoom,
-        QString("%1 take %2 once decoded, more than the %3%4 that the pictures of a design may take together")
-            .arg(pixelsText(size), sizeText(bytes), left, sizeText(picturesRoom))};
+    return {PictureFault::BeyondRoom, QString("%1 take %2 once decoded, more than the %3 left")
+                                          .arg(pixelsText(size), sizeText(bytes, SizeRounding::Up),
+                                               sizeText(room, SizeRounding::Down))};
 }
 
 // What the header told of the picture before it was decoded; a kind of pixel that the reader does
@@ -94,9 +106,9 @@ std::variant<QImage, PictureFault> decode(QImageReader &reader, qint64 room)
     const QByteArray format = reader.format();
     const QSize size = reader.size();
     if (hasTooManyPixels(size)) {
-        return unreadable(QString("%1, more than the %2 pixels that a picture may have")
-                              .arg(pixelsText(size))
-                              .arg(largestPixels));
+        return PictureFault{PictureFault::TooLarge, QString("%1, more than the %2 pixels that a picture may have")
+                                                        .arg(pixelsText(size))
+                                                        .arg(largestPixels)};
     }
     const QImage::Format told = reader.imageFormat();
     const bool toldBoth = size.isValid() && told != QImage::Format_Invalid;
@@ -112,15 +124,27 @@ std::variant<QImage, PictureFault> decode(QImageReader &reader, qint64 room)
 
 } // namespace
 
-// Decoded from the file itself, which is read only as far as the decoder needs.
-std::variant<QImage, PictureFault> pictureFromFile(const QString &path, qint64 room)
+std::optional<PictureSource> pictureSourceAt(const QString &path)
+{
+    struct stat status {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return sourceOf(status);
+}
+
+// Decoded from the file itself, which is read only as far as the decoder needs. The file is told as
+// it stands once opened, so that a change after it is taken for one.
+std::variant<DecodedPicture, PictureFault> pictureFromFile(const QString &path, qint64 room)
 {
     std::variant<std::unique_ptr<QFile>, FileRefusal> file = openRegularFile(path, largestPictureFile);
     if (const auto *refusal = std::get_if<FileRefusal>(&file))
-        return PictureFault{refusal->kind == FileRefusal::Missing ? PictureFault::Missing
-                                                                  : PictureFault::Unreadable,
-                            faultOf(*refusal)};
+        return faultOf(*refusal);
     QFile &opened = *std::get<std::unique_ptr<QFile>>(file);
+    struct stat status {
+    };
+    if (::fstat(opened.handle(), &status) != 0)
+        return unreadable("it cannot be read: " + QString::fromLocal8Bit(std::strerror(errno)));
     // A file that fails to be read is told apart from one that holds no picture, which is all that
     // its reader would see in it.
     if (opened.peek(1).isEmpty() && opened.error() != QFileDevice::NoError)
@@ -128,5 +152,8 @@ std::variant<QImage, PictureFault> pictureFromFile(const QString &path, qint64 r
     QImageReader::setAllocationLimit(decodeLimitMegabytes);
     QImageReader reader(&opened);
     reader.setAutoTransform(true);
-    return decode(reader, room);
+    std::variant<QImage, PictureFault> decoded = decode(reader, room);
+    if (auto *fault = std::get_if<PictureFault>(&decoded))
+        return std::move(*fault);
+    return DecodedPicture{std::get<QImage>(std::move(decoded)), sourceOf(status)};
 }

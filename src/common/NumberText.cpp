@@ -1,7 +1,9 @@
 #include "common/NumberText.h"
 
-#include <QLocale>
 #include <QRegularExpression>
+
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -51,8 +53,18 @@ QString outOfRangeMessage(double lowest, double highest)
         .arg(singleText(lowest), singleText(highest));
 }
 
-QString sizeText(qint64 bytes)
+// In the largest unit that the size fills once, so that a size is never written "0 kB".
+QString sizeText(qint64 bytes, SizeRounding rounding)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates)
-        .formattedDataSize(bytes, 0, QLocale::DataSizeTraditionalFormat);
+    static constexpr std::array units{"bytes", "kB", "MB", "GB", "TB", "PB", "EB"};
+    size_t unit = 0;
+    while (unit + 1 < units.size() && (bytes >> (10 * (unit + 1))) > 0)
+        ++unit;
+    const double value = std::ldexp(double(bytes), -10 * int(unit));
+    const double whole = rounding == SizeRounding::Up     ? std::ceil(value)
+                         : rounding == SizeRounding::Down ? std::floor(value)
+                                                          : value - std::remainder(value, 1.0);
+    if (unit == 0 && whole == 1)
+        return "1 byte";
+    return QString("%1 %2").arg(qint64(whole)).arg(units[unit]);
 }

@@ -15,8 +15,11 @@ QString singleText(double value);
 // A comma or a point is the decimal separator. Anything that is not one finite number gives nothing.
 std::optional<double> parseNumber(const QString &text);
 
-// A size as the messages give it, in whole units of 1024: "32 MB", "1 GB".
-QString sizeText(qint64 bytes);
+// A size as the messages give it, in whole units of 1024: "32 MB", "1 GB". The nearest whole unit,
+// a half to the even one, unless a message that weighs a size against another rounds one up and the
+// other down, so that the larger always reads as the larger.
+enum class SizeRounding { Nearest, Up, Down };
+QString sizeText(qint64 bytes, SizeRounding rounding = SizeRounding::Nearest);
 
 // What the user is told when a number entry is refused.
 QString notANumberMessage();

@@ -15,10 +15,12 @@ ReadResult<WorkbookReader> openWorkbook(const Project &project, const ReadProgre
     return WorkbookReader::open(workbookPath(project.state()), {QLocale(), progress});
 }
 
-// "1 value was", "2 values were".
-QString counted(int count, const QString &thing)
+// "1 value was", "2 values were", "2 values in the first column were".
+QString counted(int count, const QString &thing, const QString &where = {})
 {
-    return count == 1 ? QString("1 %1 was").arg(thing) : QString("%1 %2s were").arg(count).arg(thing);
+    const QString place = where.isEmpty() ? where : ' ' + where;
+    return count == 1 ? QString("1 %1%2 was").arg(thing, place)
+                      : QString("%1 %2s%3 were").arg(count).arg(thing, place);
 }
 
 } // namespace
@@ -110,10 +112,9 @@ QString cutReport(const CutCount &cuts)
     if (cuts.total() == 0)
         return {};
     const bool key = cuts.keyField > 0;
-    return QString("%1 too long for the data grid and cut to %2 characters, in %3.")
-               .arg(counted(cuts.total(), "value"))
-               .arg(key ? keyFieldLength : otherFieldLength)
-               .arg(key ? "the first column" : "the other columns") +
+    return QString("%1 too long for the data grid and cut to %2 characters.")
+               .arg(counted(cuts.total(), "value", key ? "in the first column" : "in the other columns"))
+               .arg(key ? keyFieldLength : otherFieldLength) +
            tail;
 }
 

@@ -1,5 +1,6 @@
 #include "inspector/ElementRows.h"
 
+#include "common/NumberText.h"
 #include "common/Rounding.h"
 #include "platform/BarcodeSymbol.h"
 
@@ -104,9 +105,11 @@ QString pictureRefusal(const QString &path, const PictureFault &fault)
     switch (fault.kind) {
     case PictureFault::Missing:
         return "The picture file cannot be found: " + path;
+    case PictureFault::TooLarge:
+        return QString("The picture is too large: %1 (%2)").arg(path, fault.what);
     case PictureFault::BeyondRoom:
-        return QString("The picture goes beyond the memory that the pictures of a design may take: %1 (%2)")
-            .arg(path, fault.what);
+        return QString("The picture goes beyond the %1 that the pictures of a design may take together: %2 (%3)")
+            .arg(sizeText(picturesRoom), path, fault.what);
     case PictureFault::Unreadable:
         break;
     }
@@ -117,10 +120,13 @@ Verdict loadPicture(ImageRecord &image, const QString &path, DesignPictures &pic
 {
     // A project finds its pictures again only by an absolute path.
     const QString absolute = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
-    std::variant<QImage, PictureFault> picture = absolute.isEmpty() ? QImage() : pictures.picture(absolute);
+    std::variant<DecodedPicture, PictureFault> picture =
+        absolute.isEmpty() ? DecodedPicture() : pictures.picture(absolute);
     if (const auto *fault = std::get_if<PictureFault>(&picture))
         return Refusal{pictureRefusal(absolute, *fault)};
-    image.picture = std::get<QImage>(std::move(picture));
+    auto &[decoded, source] = std::get<DecodedPicture>(picture);
+    image.picture = std::move(decoded);
+    image.pictureSource = source;
     image.picturePath = absolute;
     takeSizeOfUnstretchedPicture(image);
     return {};

@@ -1,5 +1,6 @@
 #include "project/ProjectActions.h"
 
+#include "common/NumberText.h"
 #include "project/ProjectReader.h"
 #include "project/WorkingFolders.h"
 #include "project/WritingLock.h"
@@ -40,9 +41,13 @@ std::optional<QString> picturesNotice(const ProjectContent &content)
     if (!content.unreadablePictures.isEmpty())
         parts.append("these files cannot be read as pictures; " + shown +
                      content.unreadablePictures.join('\n'));
+    if (!content.picturesTooLarge.isEmpty())
+        parts.append("these pictures are larger than a picture may be; " + shown +
+                     content.picturesTooLarge.join('\n'));
     if (!content.picturesBeyondRoom.isEmpty())
-        parts.append("these pictures go beyond the memory that the pictures of a design may take; " + shown +
-                     content.picturesBeyondRoom.join('\n'));
+        parts.append(QString("these pictures go beyond the %1 that the pictures of a design may take together; ")
+                         .arg(sizeText(picturesRoom)) +
+                     shown + content.picturesBeyondRoom.join('\n'));
     if (parts.isEmpty())
         return std::nullopt;
     return "The project was opened, but " + parts.join("\n\nAnd ");

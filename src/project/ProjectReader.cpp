@@ -142,6 +142,8 @@ QStringList &listOf(ProjectContent &content, PictureFault::Kind kind)
     switch (kind) {
     case PictureFault::Missing:
         return content.missingPictures;
+    case PictureFault::TooLarge:
+        return content.picturesTooLarge;
     case PictureFault::BeyondRoom:
         return content.picturesBeyondRoom;
     case PictureFault::Unreadable:
@@ -173,11 +175,14 @@ void loadPictures(ProjectContent &content)
             notePicture(content, image->picturePath, {PictureFault::Missing, {}});
             continue;
         }
-        std::variant<QImage, PictureFault> picture = pictures.picture(image->picturePath);
-        if (auto *fault = std::get_if<PictureFault>(&picture))
+        std::variant<DecodedPicture, PictureFault> picture = pictures.picture(image->picturePath);
+        if (auto *fault = std::get_if<PictureFault>(&picture)) {
             notePicture(content, image->picturePath, *fault);
-        else
-            image->picture = std::get<QImage>(std::move(picture));
+            continue;
+        }
+        auto &[decoded, source] = std::get<DecodedPicture>(picture);
+        image->picture = std::move(decoded);
+        image->pictureSource = source;
     }
 }
 

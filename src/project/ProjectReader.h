@@ -16,6 +16,7 @@ struct ProjectContent {
     FieldList fieldNames;
     QStringList missingPictures;    // stored paths that name no file
     QStringList unreadablePictures; // "path (why)": files that hold no picture
+    QStringList picturesTooLarge;   // "path (why)": pictures beyond the bound of any picture
     QStringList picturesBeyondRoom; // "path (why)": pictures left out, as those before took the room
 };
 

@@ -74,6 +74,31 @@ private slots:
         QTEST(roundHalfEven(value), "whole");
     }
 
+    // A size weighed against another is rounded so that the larger reads as the larger.
+    void writesSizes_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<SizeRounding>("rounding");
+        QTest::addColumn<QString>("text");
+        const qint64 megabytes512 = qint64(512) << 20;
+        QTest::newRow("none") << qint64(0) << SizeRounding::Nearest << "0 bytes";
+        QTest::newRow("one") << qint64(1) << SizeRounding::Nearest << "1 byte";
+        QTest::newRow("no grouping") << qint64(1023) << SizeRounding::Nearest << "1023 bytes";
+        QTest::newRow("a whole unit") << (qint64(32) << 20) << SizeRounding::Nearest << "32 MB";
+        QTest::newRow("nearest") << megabytes512 - 40'000'000 << SizeRounding::Nearest << "474 MB";
+        QTest::newRow("a half to the even unit") << qint64(2560) << SizeRounding::Nearest << "2 kB";
+        QTest::newRow("a room left rounded down") << megabytes512 - 40'000 << SizeRounding::Down << "511 MB";
+        QTest::newRow("a need rounded up") << qint64(8250 * 4) << SizeRounding::Up << "33 kB";
+        QTest::newRow("a whole need stays") << megabytes512 << SizeRounding::Up << "512 MB";
+        QTest::newRow("gigabytes") << (qint64(1) << 30) << SizeRounding::Nearest << "1 GB";
+    }
+    void writesSizes()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(SizeRounding, rounding);
+        QTEST(sizeText(bytes, rounding), "text");
+    }
+
     void convertsMillimetres()
     {
         QCOMPARE(singleText(millimetresToTwips(105)), "5952,756");

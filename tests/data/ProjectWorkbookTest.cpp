@@ -151,12 +151,12 @@ private slots:
         QTest::newRow("nothing cut") << 0 << 0 << QString();
         QTest::newRow("one key")
             << 1 << 0
-            << "1 value was too long for the data grid and cut to 50 characters, in the first "
-               "column. The labels print the values as the grid shows them.";
+            << "1 value in the first column was too long for the data grid and cut to 50 characters. "
+               "The labels print the values as the grid shows them.";
         QTest::newRow("other fields")
             << 0 << 4
-            << "4 values were too long for the data grid and cut to 21 characters, in the "
-               "other columns. The labels print the values as the grid shows them.";
+            << "4 values in the other columns were too long for the data grid and cut to 21 characters. "
+               "The labels print the values as the grid shows them.";
         QTest::newRow("both kinds")
             << 2 << 3
             << "5 values were too long for the data grid and cut: 2 in the first column to 50 "

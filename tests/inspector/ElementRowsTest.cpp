@@ -1,10 +1,12 @@
 #include "inspector/ElementRows.h"
 
 #include "support/DesignHelpers.h"
+#include "support/HostileProjects.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <map>
 
@@ -66,6 +68,12 @@ struct PictureFolder {
         QVERIFY(logo.save(filePath("logo.png")));
         QVERIFY(QFile::copy(filePath("logo.png"), filePath("cut.png")));
         QVERIFY(QFile::resize(filePath("cut.png"), QFileInfo(filePath("logo.png")).size() / 2));
+        // All the room, and more pixels than a picture may have, refused from their headers.
+        for (const auto &[name, png] : {std::pair("deep16.png", pngOf(8192, 8192, 16, 2, 1)),
+                                        std::pair("huge.png", pngOf(60000, 60000, 1, 0, 1))}) {
+            QFile file(filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(png) == png.size());
+        }
         // One pixel, in a format whose reader tells the kind of pixel only once it has decoded it.
         QFile dot(filePath("dot.gif"));
         QVERIFY(dot.open(QIODevice::WriteOnly));
@@ -87,14 +95,36 @@ struct PictureFolder {
         return name == "logo" ? QImage(logoPath) : held.at(name);
     }
 
-    // "file=picture": the picture that an image holds, and the file that it names.
+    // "file=picture": the picture that an image holds, and the file that it names. "logo" comes
+    // with the file that it was decoded from, as it stands.
     void hold(Design &design, ElementId id, const QString &held) const
     {
         design.edit(id, [&](Element &element) {
             auto &image = std::get<ImageRecord>(element);
             image.picturePath = filePath(held.section('=', 0, 0));
             image.picture = picture(held.section('=', 1), filePath("logo.png"));
+            if (held.endsWith("=logo"))
+                image.pictureSource = *pictureSourceAt(filePath("logo.png"));
         });
+    }
+
+    // What befalls the logo's file once the others hold their pictures: "replaced" by a picture of
+    // 40 × 20 pixels, "rewritten" in place with another of 20 × 10, "removed", or "damaged".
+    void change(const QString &what) const
+    {
+        const QString logo = filePath("logo.png");
+        QImage other(what == "replaced" ? QSize(40, 20) : QSize(20, 10), QImage::Format_RGB32);
+        other.fill(Qt::blue);
+        if (what == "replaced") {
+            QVERIFY(other.save(filePath("new.png")));
+            QVERIFY(QFile::remove(logo) && QFile::rename(filePath("new.png"), logo));
+        } else if (what == "rewritten") {
+            QVERIFY(other.save(logo));
+        } else if (what == "removed") {
+            QVERIFY(QFile::remove(logo));
+        } else if (what == "damaged") {
+            QVERIFY(QFile::resize(logo, QFileInfo(logo).size() / 2));
+        }
     }
 
     QTemporaryDir folder;
@@ -382,45 +412,74 @@ private slots:
         QTest::addColumn<QString>("picked");
         QTest::addColumn<QString>("refusal"); // %1 for the picked file's path
         QTest::addColumn<bool>("shared");     // with the first of the others
-        const QString beyond =
-            "The picture goes beyond the memory that the pictures of a design may take: %1 (20 × "
-            "10 pixels take 800 bytes once decoded, more than the 0 bytes left of the 512 MB "
-            "that the pictures of a design may take together)";
+        QTest::addColumn<QString>("change");  // what befell the logo's file after the others took it
+        const QString beyond = "The picture goes beyond the 512 MB that the pictures of a design may take "
+                               "together: %1 (20 × 10 pixels take 800 bytes once decoded, more than the 0 bytes "
+                               "left)";
         QTest::newRow("shares the picture of another image that names the file")
             << QStringList{"logo.png=logo"} << ""
             << "logo.png"
-            << "" << true;
+            << "" << true << "";
         QTest::newRow("decodes a file that no other image names") << QStringList{"other.png=logo"} << ""
                                                                   << "logo.png"
-                                                                  << "" << false;
+                                                                  << "" << false << "";
         QTest::newRow("refuses a picture beyond the room that the others leave")
             << QStringList{"deep.png=deep"} << ""
-            << "logo.png" << beyond << false;
+            << "logo.png" << beyond << false << "";
         QTest::newRow("refuses a picture beyond the room once it is decoded")
             << QStringList{"deep.png=deep"} << ""
             << "dot.gif"
-            << "The picture goes beyond the memory that the pictures of a design may take: %1 (1 × 1 pixels take "
-               "4 bytes once decoded, more than the 0 bytes left of the 512 MB that the pictures of a design may "
-               "take together)"
-            << false;
+            << "The picture goes beyond the 512 MB that the pictures of a design may take together: %1 (1 × 1 "
+               "pixels take 4 bytes once decoded, more than the 0 bytes left)"
+            << false << "";
+        QTest::newRow("rounds the room left down and what a picture takes up")
+            << QStringList{"logo.png=logo"} << ""
+            << "deep16.png"
+            << "The picture goes beyond the 512 MB that the pictures of a design may take together: %1 (8192 × "
+               "8192 pixels take 512 MB once decoded, more than the 511 MB left)"
+            << false << "";
         QTest::newRow("counts two different pictures apart")
             << QStringList{"large.png=large", "wide.png=wide"} << ""
-            << "logo.png" << beyond << false;
+            << "logo.png" << beyond << false << "";
         QTest::newRow("counts a picture that two images share once")
             << QStringList{"large.png=large", "large.png=large"} << ""
             << "logo.png"
-            << "" << false;
+            << "" << false << "";
         QTest::newRow("counts no picture of the image that changes") << QStringList{} << "deep.png=deep"
                                                                      << "logo.png"
-                                                                     << "" << false;
+                                                                     << "" << false << "";
         QTest::newRow("says why a damaged picture cannot be read")
             << QStringList{} << ""
             << "cut.png"
-            << "The picture file cannot be read: %1 (its PNG picture is damaged or incomplete)" << false;
+            << "The picture file cannot be read: %1 (its PNG picture is damaged or incomplete)" << false << "";
         QTest::newRow("says that a picture file cannot be found")
             << QStringList{} << ""
             << "missing.png"
-            << "The picture file cannot be found: %1" << false;
+            << "The picture file cannot be found: %1" << false << "";
+        QTest::newRow("says that a picture of too many pixels is too large")
+            << QStringList{} << ""
+            << "huge.png"
+            << "The picture is too large: %1 (60000 × 60000 pixels, more than the 67108864 pixels that a picture "
+               "may have)"
+            << false << "";
+        // Another image's picture of a file that has changed since is not the file's picture.
+        QTest::newRow("decodes a file replaced since another image took its picture")
+            << QStringList{"logo.png=logo"} << ""
+            << "logo.png"
+            << "" << false << "replaced";
+        QTest::newRow("decodes a file written again since another image took its picture")
+            << QStringList{"logo.png=logo"} << ""
+            << "logo.png"
+            << "" << false << "rewritten";
+        QTest::newRow("refuses a file removed since another image took its picture")
+            << QStringList{"logo.png=logo"} << ""
+            << "logo.png"
+            << "The picture file cannot be found: %1" << false << "removed";
+        QTest::newRow("refuses a file damaged since another image took its picture")
+            << QStringList{"logo.png=logo"} << ""
+            << "logo.png"
+            << "The picture file cannot be read: %1 (its PNG picture is damaged or incomplete)" << false
+            << "damaged";
     }
     void aPickedPictureJoinsTheDesignsPictures()
     {
@@ -429,6 +488,7 @@ private slots:
         QFETCH(QString, picked);
         QFETCH(QString, refusal);
         QFETCH(bool, shared);
+        QFETCH(QString, change);
         const PictureFolder folder;
         Design design;
         const ElementId changing = *design.insert(ElementKind::Image);
@@ -437,6 +497,9 @@ private slots:
         for (const QString &other : others)
             folder.hold(design, *design.insert(ElementKind::Image), other);
         const ImageRecord before = recordOf<ImageRecord>(design, changing.index);
+        // Later than the clock that times the logo's first writing has moved on.
+        QThread::msleep(change.isEmpty() ? 0 : 20);
+        folder.change(change);
 
         const QString path = folder.filePath(picked);
         DesignPictures pictures(design.elements(), changing);
@@ -449,7 +512,10 @@ private slots:
         const ImageRecord &image = recordOf<ImageRecord>(design, changing.index);
         QCOMPARE(verdict.value_or(Refusal()).message, refusal.isEmpty() ? QString() : refusal.arg(path));
         QCOMPARE(image.picturePath, refusal.isEmpty() ? path : before.picturePath);
-        QCOMPARE(image.picture.size(), refusal.isEmpty() ? QSize(20, 10) : before.picture.size());
+        const QSize size = change == "replaced" ? QSize(40, 20) : QSize(20, 10);
+        QCOMPARE(image.picture.size(), refusal.isEmpty() ? size : before.picture.size());
+        if (refusal.isEmpty() && !change.isEmpty())
+            QCOMPARE(image.picture.pixelColor(0, 0), QColor(Qt::blue));
         const bool sharesPixels =
             !others.isEmpty() &&
             image.picture.constBits() == recordOf<ImageRecord>(design, 2).picture.constBits();

@@ -171,8 +171,11 @@ private slots:
         QVERIFY(app.canvas.grab({0, 0, 20, 10}).save(logo));
         const ElementId other = insertAt(app.design, ElementKind::Image, {6000, 300, 1500, 1500});
         app.design.edit(other, [&](Element &element) {
-            std::get<ImageRecord>(element).picture = QImage(logo);
-            std::get<ImageRecord>(element).picturePath = logo;
+            auto &image = std::get<ImageRecord>(element);
+            const auto decoded = std::get<DecodedPicture>(pictureFromFile(logo, picturesRoom));
+            image.picture = decoded.image;
+            image.pictureSource = decoded.source;
+            image.picturePath = logo;
         });
         app.select();
         const QString cut = app.documents.filePath("cut.png");

@@ -70,7 +70,9 @@ void addOthers(Design &design, const QString &picturePath)
     logo.setBox({50.5, 60.25, 900, 400});
     logo.borderStyle = 0;
     logo.picturePath = picturePath;
-    logo.picture = std::get<QImage>(DesignPictures().picture(picturePath));
+    const DecodedPicture decoded = std::get<DecodedPicture>(DesignPictures().picture(picturePath));
+    logo.picture = decoded.image;
+    logo.pictureSource = decoded.source;
     logo.excelField = "Logo, \"big\"";
     ImageRecord empty;
     empty.index = 1;
@@ -703,15 +705,17 @@ private slots:
             QCOMPARE(opened.picturesNotice, std::nullopt);
             return;
         }
-        // Beside pictures that show, only the bound of them all leaves a picture out.
-        QVERIFY2(
-            shown.startsWith(hostile.picture.isValid()
-                                 ? "The project was opened, but these pictures go beyond the memory that "
-                                   "the pictures of a design may take; their images are shown without "
-                                   "them:\n"
-                                 : "The project was opened, but these files cannot be read as pictures; "
-                                   "their images are shown without them:\n"),
-            qPrintable(shown));
+        // Beside pictures that show, only the bound of them all leaves a picture out; a picture of
+        // too many pixels is told from a file that gives none.
+        const QString heading =
+            hostile.picture.isValid() ? "these pictures go beyond the 512 MB that the pictures of a design may "
+                                        "take together; "
+            : hostile.message.contains("pixels that a picture may have")
+                ? "these pictures are larger than a picture may be; "
+                : "these files cannot be read as pictures; ";
+        QVERIFY2(shown.startsWith("The project was opened, but " + heading +
+                                  "their images are shown without them:\n"),
+                 qPrintable(shown));
     }
 
     // In a process that has too little memory left for a picture that fits the design's bound, the

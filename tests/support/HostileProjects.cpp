@@ -110,8 +110,8 @@ QByteArray compressedRows(const QByteArray &row, quint32 rows)
     return compressed;
 }
 
-// A picture whose header gives its size and kind of pixel, in black; the data of its first `rows`
-// rows only.
+} // namespace
+
 QByteArray pngOf(quint32 width, quint32 height, quint8 bitDepth, quint8 colourType, quint32 rows)
 {
     QByteArray header(13, 0);
@@ -124,6 +124,8 @@ QByteArray pngOf(quint32 width, quint32 height, quint8 bitDepth, quint8 colourTy
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
            pngChunk("IDAT", compressedRows(row, rows)) + pngChunk("IEND", {});
 }
+
+namespace {
 
 // The same picture in another file: a comment stands before its end.
 QByteArray withComment(const QByteArray &png, const QByteArray &comment)
@@ -223,9 +225,8 @@ HostileProject picturesBeyondTheirBound()
     };
     return {.name = "sixteen different pictures of 8192 × 8192 pixels",
             .spoil = spoil,
-            .message =
-                "pictures/large-16.png (8192 × 8192 pixels take 256 MB once decoded, more than the 0 bytes "
-                "left of the 512 MB that the pictures of a design may take together)",
+            .message = "pictures/large-16.png (8192 × 8192 pixels take 256 MB once decoded, more than the 0 "
+                       "bytes left)",
             .opens = true,
             .elements = fixtureElements - 1 + 16,
             .picture = {8192, 8192},

@@ -37,6 +37,10 @@ const std::vector<HostileProject> &hostileProjects();
 // picture and shows none is named in the notice.
 void verifyPictures(const Design &design, const HostileProject &hostile, const QString &notice);
 
+// A PNG picture whose header gives its size and kind of pixel (colour type 0 grey, 2 RGB), in
+// black; the data of its first `rows` rows only.
+QByteArray pngOf(quint32 width, quint32 height, quint8 bitDepth, quint8 colourType, quint32 rows);
+
 // A text file of that many texts, spread over the label in twelve rows of twelve places.
 QByteArray textsFile(int texts);
 
