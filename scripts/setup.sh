@@ -1,7 +1,8 @@
 # Shared by run.sh and test.sh: installs missing Debian packages and builds the tree.
 
+# xdg-utils: Open Excel hands the workbook to the desktop through xdg-open.
 PROGRAM_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libzint-dev
-                  fonts-dejavu-core libxlsxwriter-dev libzip-dev libexpat1-dev)
+                  fonts-dejavu-core libxlsxwriter-dev libzip-dev libexpat1-dev xdg-utils)
 TEST_PACKAGES=(zbar-tools libzxing-dev zlib1g-dev libreoffice-calc-nogui poppler-utils cups
                printer-driver-cups-pdf clang-14 libclang-rt-14-dev)
 # For the scripts in resources that draw the program's pictures.
