@@ -172,14 +172,16 @@ std::variant<ProjectContent, QString> readUnderLock(Project &project, const QStr
 } // namespace
 
 // The pictures are decoded once the lock is let go: they take their time, and no save touches them.
+// Once the files are read the Open cannot fail, so the old design goes before the pictures are
+// decoded: its pictures and the new ones are never held together.
 Opened openProject(Project &project, const QString &mainPath)
 {
     auto read = readUnderLock(project, mainPath);
     if (auto *failure = std::get_if<QString>(&read))
         return {*failure, std::nullopt};
     ProjectContent &content = std::get<ProjectContent>(read);
-    loadPictures(content);
     closeProject(project);
+    loadPictures(content);
     project.setFileName(QFileInfo(mainPath).fileName());
     fillFrom(project, content);
     return {std::nullopt, picturesNotice(content)};

@@ -240,6 +240,27 @@ int openInLittleMemory(const QString &root)
     return 0;
 }
 
+// The child: opens the project of eight different pictures, which take all of a design's room, and
+// then again with no more than 256 MB of address space beyond what it holds, half of what the
+// pictures take, and prints the second Open's notice.
+int openTwiceInLittleMemory(const QString &root)
+{
+    Project project;
+    project.setWorkingRoot(root);
+    if (openProject(project, hostileMainPath(root)).picturesNotice)
+        return 3;
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    const rlim_t space = pages * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(256) << 20);
+    const rlimit little{space, space};
+    if (setrlimit(RLIMIT_AS, &little) != 0)
+        return 2;
+    const Opened opened = openProject(project, hostileMainPath(root));
+    std::fputs(qPrintable(opened.failure.value_or(opened.picturesNotice.value_or("no notice"))), stdout);
+    return 0;
+}
+
 } // namespace
 
 class ProjectFilesTest : public QObject
@@ -739,6 +760,22 @@ private slots:
                      "decoded)");
     }
 
+    // A second Open lets the pictures of the design that it closes go before it decodes its own, so
+    // that it never holds both.
+    void aSecondOpenHoldsOneDesignsPictures()
+    {
+        WorkingRoot working;
+        copyFixtureProject(working.root);
+        const auto &hostile = *std::ranges::find(
+            hostileProjects(), "eight different pictures of 4096 × 4096 pixels", &HostileProject::name);
+        hostile.spoil(working.root);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--open-twice-in-little-memory", working.root});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), "no notice");
+    }
+
     // Both kinds of picture fault in one notice.
     void tellsMissingPicturesFromFilesThatAreNone()
     {
@@ -1069,6 +1106,8 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && QByteArray(argv[1]) == "--open-in-little-memory")
         return openInLittleMemory(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && QByteArray(argv[1]) == "--open-twice-in-little-memory")
+        return openTwiceInLittleMemory(QString::fromLocal8Bit(argv[2]));
     QCoreApplication application(argc, argv);
     ProjectFilesTest test;
     QTEST_SET_MAIN_SOURCE_PATH
