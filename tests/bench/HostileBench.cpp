@@ -85,45 +85,30 @@ BenchCase projectCase(const HostileProject &hostile)
     return {"project: " + hostile.name, build, read};
 }
 
-// Open, and the window painted.
-BenchCase windowCase(const HostileProject &design)
+// Open, and the window painted; or, the second time, Open of the design while it is open already,
+// which must not hold its pictures twice.
+BenchCase windowCase(const HostileProject &design, bool again = false)
 {
     BenchCase bench = projectCase(design);
-    bench.name = "window: " + design.name;
-    bench.read = [](const QString &root, Measure &measure) {
+    bench.name = (again ? "window: a second Open of " : "window: ") + design.name;
+    bench.read = [again](const QString &root, Measure &measure) {
         RunningDesigner app(RunningDesigner::WithoutProject);
         app.project.setWorkingRoot(root);
         app.dialogs.file = hostileMainPath(root);
+        const auto open = [&] {
+            app.run(CommandId::Open);
+            app.window.repaint();
+        };
+        if (again)
+            open();
+        app.dialogs.takeMessages();
         measure.start();
-        app.run(CommandId::Open);
-        app.window.repaint();
+        open();
         measure.stop();
         const QStringList said = app.dialogs.takeMessages();
         return said.isEmpty() ? opened(app.design, std::nullopt) : "said: " + said.join(" / ");
     };
     bench.inWindow = true;
-    return bench;
-}
-
-// Open of the design while it is open already, so that its pictures are held twice for a while.
-BenchCase secondOpenCase(const HostileProject &design)
-{
-    BenchCase bench = windowCase(design);
-    bench.name = "window: a second Open of " + design.name;
-    bench.read = [](const QString &root, Measure &measure) {
-        RunningDesigner app(RunningDesigner::WithoutProject);
-        app.project.setWorkingRoot(root);
-        app.dialogs.file = hostileMainPath(root);
-        app.run(CommandId::Open);
-        app.window.repaint();
-        app.dialogs.takeMessages();
-        measure.start();
-        app.run(CommandId::Open);
-        app.window.repaint();
-        measure.stop();
-        const QStringList said = app.dialogs.takeMessages();
-        return said.isEmpty() ? opened(app.design, std::nullopt) : "said: " + said.join(" / ");
-    };
     return bench;
 }
 
@@ -177,7 +162,7 @@ std::vector<BenchCase> benchCases()
                                "eight different pictures of 4096 × 4096 pixels"}) {
         const HostileProject &filling = *std::ranges::find(hostileProjects(), name, &HostileProject::name);
         all.push_back(windowCase(filling));
-        all.push_back(secondOpenCase(filling));
+        all.push_back(windowCase(filling, true));
     }
     return all;
 }

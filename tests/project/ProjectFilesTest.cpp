@@ -222,37 +222,19 @@ QStringList without(QStringList fingerprint, const QString &path)
     return fingerprint;
 }
 
-// The child: opens the hostile project with no more than 128 MB of address space beyond what it
-// holds, a quarter of what its picture takes once decoded, and prints the notice.
-int openInLittleMemory(const QString &root)
-{
-    std::ifstream statm("/proc/self/statm");
-    rlim_t pages = 0;
-    statm >> pages;
-    const rlim_t space = pages * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(128) << 20);
-    const rlimit little{space, space};
-    if (setrlimit(RLIMIT_AS, &little) != 0)
-        return 2;
-    Project project;
-    project.setWorkingRoot(root);
-    const Opened opened = openProject(project, hostileMainPath(root));
-    std::fputs(qPrintable(opened.failure.value_or(opened.picturesNotice.value_or("no notice"))), stdout);
-    return 0;
-}
-
-// The child: opens the project of eight different pictures, which take all of a design's room, and
-// then again with no more than 256 MB of address space beyond what it holds, half of what the
-// pictures take, and prints the second Open's notice.
-int openTwiceInLittleMemory(const QString &root)
+// The child, in the modes below: opens the hostile project with little address space beyond what
+// it holds then, and prints what the Open said. Exits with 2 where the space cannot be bounded.
+int openInLittleMemory(const QString &root, bool twice)
 {
     Project project;
     project.setWorkingRoot(root);
-    if (openProject(project, hostileMainPath(root)).picturesNotice)
+    // The first of two Opens has all the room it needs.
+    if (twice && openProject(project, hostileMainPath(root)).picturesNotice)
         return 3;
     std::ifstream statm("/proc/self/statm");
     rlim_t pages = 0;
     statm >> pages;
-    const rlim_t space = pages * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(256) << 20);
+    const rlim_t space = pages * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(twice ? 256 : 128) << 20);
     const rlimit little{space, space};
     if (setrlimit(RLIMIT_AS, &little) != 0)
         return 2;
@@ -1104,10 +1086,13 @@ private slots:
 
 int main(int argc, char **argv)
 {
+    // 128 MB beyond what it holds, a quarter of what the picture named by eight images takes once
+    // decoded; or a second Open of the eight different pictures, which take all of a design's
+    // room, with 256 MB beyond what the first left, half of what they take.
     if (argc == 3 && QByteArray(argv[1]) == "--open-in-little-memory")
-        return openInLittleMemory(QString::fromLocal8Bit(argv[2]));
+        return openInLittleMemory(QString::fromLocal8Bit(argv[2]), false);
     if (argc == 3 && QByteArray(argv[1]) == "--open-twice-in-little-memory")
-        return openTwiceInLittleMemory(QString::fromLocal8Bit(argv[2]));
+        return openInLittleMemory(QString::fromLocal8Bit(argv[2]), true);
     QCoreApplication application(argc, argv);
     ProjectFilesTest test;
     QTEST_SET_MAIN_SOURCE_PATH
