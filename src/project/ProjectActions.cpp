@@ -53,6 +53,34 @@ std::optional<QString> picturesNotice(const ProjectContent &content)
     return "The project was opened, but " + parts.join("\n\nAnd ");
 }
 
+// The folder as the system finds it, links and all, or as it is written when it is not there.
+QString folderAsFound(const QString &folder)
+{
+    const QString found = QFileInfo(folder).canonicalFilePath();
+    return found.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : found;
+}
+
+// The files are read under the lock too, so that no save of another program moves them midway.
+// Where nobody can have the lock, nobody writes, and the files are read without it; but a save cut
+// short is left as it is, and its files are not read half one save and half the other.
+std::variant<ProjectContent, QString> readUnderLock(Project &project, const QString &mainPath)
+{
+    const QString root = project.state().root;
+    const QString fileName = QFileInfo(mainPath).fileName();
+    const QString cutShort =
+        "The project cannot be opened: its last save was cut short and cannot be finished or undone. ";
+    const WritingLock lock(root, WritingLock::Wait::AFewSeconds, project.writingLockWaiting());
+    if (lock.isHeldElsewhere())
+        return "The project cannot be opened now. " + heldElsewhereMessage();
+    if (lock.isHeld()) {
+        if (auto failure = finishInterruptedSave(root, fileName))
+            return cutShort + *failure;
+    } else if (hasSaveToFinish(root, fileName)) {
+        return cutShort + *lock.refusal();
+    }
+    return readProject(mainPath, root);
+}
+
 } // namespace
 
 std::variant<PickedProject, QString> pickedProject(const QString &path)
@@ -65,17 +93,6 @@ std::variant<PickedProject, QString> pickedProject(const QString &path)
         return QString("A project needs a name: type one before \".bar\"");
     return PickedProject{picked.dir().filePath(fileName), fileName};
 }
-
-namespace {
-
-// The folder as the system finds it, links and all, or as it is written when it is not there.
-QString folderAsFound(const QString &folder)
-{
-    const QString found = QFileInfo(folder).canonicalFilePath();
-    return found.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : found;
-}
-
-} // namespace
 
 std::optional<QString> misplacedMainFile(const QString &root, const PickedProject &picked)
 {
@@ -145,31 +162,6 @@ std::optional<QString> newProject(Project &project, const PickedProject &picked)
     project.setFileName(picked.fileName);
     return std::nullopt;
 }
-
-namespace {
-
-// The files are read under the lock too, so that no save of another program moves them midway.
-// Where nobody can have the lock, nobody writes, and the files are read without it; but a save cut
-// short is left as it is, and its files are not read half one save and half the other.
-std::variant<ProjectContent, QString> readUnderLock(Project &project, const QString &mainPath)
-{
-    const QString root = project.state().root;
-    const QString fileName = QFileInfo(mainPath).fileName();
-    const QString cutShort =
-        "The project cannot be opened: its last save was cut short and cannot be finished or undone. ";
-    const WritingLock lock(root, WritingLock::Wait::AFewSeconds, project.writingLockWaiting());
-    if (lock.isHeldElsewhere())
-        return "The project cannot be opened now. " + heldElsewhereMessage();
-    if (!lock.isHeld() && hasSaveToFinish(root, fileName))
-        return cutShort + *lock.refusal();
-    if (lock.isHeld()) {
-        if (auto failure = finishInterruptedSave(root, fileName))
-            return cutShort + *failure;
-    }
-    return readProject(mainPath, root);
-}
-
-} // namespace
 
 // The pictures are decoded once the lock is let go: they take their time, and no save touches them.
 // Once the files are read the Open cannot fail, so the old design goes before the pictures are
