@@ -20,11 +20,18 @@ void DesignPictures::gather()
     }
 }
 
+const DecodedPicture *DesignPictures::heldFrom(const QString &file, const PictureSource &source) const
+{
+    for (auto held = m_held.constFind(file); held != m_held.cend() && held.key() == file; ++held) {
+        if (held->source == source)
+            return &*held;
+    }
+    return nullptr;
+}
+
 void DesignPictures::hold(const QString &file, const DecodedPicture &picture)
 {
-    const auto same = [&](const DecodedPicture &held) { return held.source == picture.source; };
-    const QList<DecodedPicture> held = m_held.values(file);
-    if (std::ranges::none_of(held, same))
+    if (!heldFrom(file, picture.source))
         m_held.insert(file, picture);
     if (m_counted.contains(picture.image.cacheKey()))
         return;
@@ -40,12 +47,9 @@ std::variant<DecodedPicture, PictureFault> DesignPictures::picture(const QString
     const QString file = QDir::cleanPath(path);
     if (const auto fault = m_faults.constFind(file); fault != m_faults.cend())
         return *fault;
-    if (const std::optional<PictureSource> now = pictureSourceAt(file)) {
-        for (auto held = m_held.constFind(file); held != m_held.cend() && held.key() == file; ++held) {
-            if (held->source == *now)
-                return *held;
-        }
-    }
+    const std::optional<PictureSource> now = pictureSourceAt(file);
+    if (const DecodedPicture *held = now ? heldFrom(file, *now) : nullptr)
+        return *held;
     std::variant<DecodedPicture, PictureFault> read = pictureFromFile(file, picturesRoom - m_bytes);
     if (const auto *picture = std::get_if<DecodedPicture>(&read))
         hold(file, *picture);

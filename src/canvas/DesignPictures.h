@@ -29,6 +29,8 @@ public:
 
 private:
     void gather();
+    // The picture held for the file as it stood then, if one is.
+    const DecodedPicture *heldFrom(const QString &file, const PictureSource &source) const;
     void hold(const QString &file, const DecodedPicture &picture);
 
     const std::vector<Element> *m_elements = nullptr;
