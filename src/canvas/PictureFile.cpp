@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -144,7 +143,7 @@ std::variant<DecodedPicture, PictureFault> pictureFromFile(const QString &path, 
     struct stat status {
     };
     if (::fstat(opened.handle(), &status) != 0)
-        return unreadable("it cannot be read: " + QString::fromLocal8Bit(std::strerror(errno)));
+        return unreadable("it cannot be read: " + systemReason(errno));
     // A file that fails to be read is told apart from one that holds no picture, which is all that
     // its reader would see in it.
     if (opened.peek(1).isEmpty() && opened.error() != QFileDevice::NoError)

@@ -15,7 +15,7 @@ namespace {
 FileRefusal refusalOf(int error)
 {
     const bool missing = error == ENOENT || error == ENOTDIR;
-    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    const QString reason = systemReason(error);
     return {missing ? FileRefusal::Missing : FileRefusal::Unreadable, reason};
 }
 
@@ -51,6 +51,11 @@ std::variant<QByteArray, FileRefusal> readAll(int descriptor, qint64 expected, q
 }
 
 } // namespace
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 // Tested before it is opened, so that opening a FIFO or a device has no effect; opened without
 // waiting, and tested again, in case the file was replaced in between.

@@ -16,6 +16,9 @@ struct FileRefusal {
     QString reason = {}; // the system's words, for a file that is missing or cannot be read
 };
 
+// The system's words for an error number.
+QString systemReason(int error);
+
 // A regular file of at most `largest` bytes, open for reading. A FIFO, a device or a directory is
 // refused without being read or waited on. A link that leads nowhere is missing; a loop of links
 // is refused with the system's reason.

@@ -1,5 +1,7 @@
 #include "project/WritingLock.h"
 
+#include "common/RegularFile.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -11,7 +13,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -22,11 +23,6 @@ constexpr int pauseBetweenTries = 20; // milliseconds
 bool sameFile(const struct stat &one, const struct stat &other)
 {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 QString kindOf(mode_t mode)
@@ -43,7 +39,7 @@ bool cannotWrite(int error)
     return error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY;
 }
 
-// Why the first open failed, when it was not for want of a right to write.
+// Why an open failed, or a look at what it opened, when it was not for want of a right to write.
 QString openFault(int error)
 {
     if (error == ELOOP)
@@ -140,17 +136,14 @@ WritingLock::Try WritingLock::tryOnce()
         if (descriptor < 0 && errno == ENOENT)
             return unavailableFor(QString("it cannot be made there (%1)").arg(systemReason(error)));
         if (descriptor < 0)
-            return unavailableFor(errno == ELOOP
-                                      ? kindOf(S_IFLNK)
-                                      : QString("it cannot be opened (%1)").arg(systemReason(errno)));
+            return unavailableFor(openFault(errno));
     }
 
     struct stat held {
     };
     const bool told = ::fstat(descriptor, &held) == 0;
     if (!told || !S_ISREG(held.st_mode)) {
-        const QString cause =
-            told ? kindOf(held.st_mode) : QString("it cannot be opened (%1)").arg(systemReason(errno));
+        const QString cause = told ? kindOf(held.st_mode) : openFault(errno);
         ::close(descriptor);
         return unavailableFor(cause);
     }
@@ -177,7 +170,7 @@ WritingLock::Try WritingLock::tryOnce()
     ::close(descriptor);
     if (found || error == ENOENT)
         return Try::Again;
-    return unavailableFor(QString("it cannot be opened (%1)").arg(systemReason(error)));
+    return unavailableFor(openFault(error));
 }
 
 // Open holds the lock while it reads, the others while they write.
