@@ -1,8 +1,9 @@
 # Shared by run.sh and test.sh: installs missing Debian packages and builds the tree.
 
-# xdg-utils: Open Excel hands the workbook to the desktop through xdg-open.
+# xdg-utils: Open Excel hands the workbook to the desktop through xdg-open, which on a desktop of no
+# known kind tells a workbook's type with file.
 PROGRAM_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libzint-dev
-                  fonts-dejavu-core libxlsxwriter-dev libzip-dev libexpat1-dev xdg-utils)
+                  fonts-dejavu-core libxlsxwriter-dev libzip-dev libexpat1-dev xdg-utils file)
 TEST_PACKAGES=(zbar-tools libzxing-dev zlib1g-dev libreoffice-calc-nogui poppler-utils cups
                printer-driver-cups-pdf clang-14 libclang-rt-14-dev)
 # For the scripts in resources that draw the program's pictures.

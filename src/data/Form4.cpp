@@ -143,9 +143,12 @@ void Form4::showexcel()
     if (const std::optional<QString> absent =
             workbookNotThere(m_project.state(), "The file not exist...!!!!!"))
         Dialogs::instance().information(*absent);
-    else if (!DesktopOpener::instance().openFile(path))
-        Dialogs::instance().information("No program could be started to open the workbook " +
-                                        QDir::toNativeSeparators(path));
+    else
+        DesktopOpener::instance().openFile(path, [path](const DesktopOpener::Refusal &refusal) {
+            Dialogs::instance().information(handOffMessage(refusal,
+                                                           "the workbook " + QDir::toNativeSeparators(path),
+                                                           "open it by hand in your spreadsheet program"));
+        });
 }
 
 void Form4::PushButton7_Click()

@@ -18,9 +18,12 @@ void openWebDocument(const QString &address, const QString &document)
 {
     if (address.isEmpty())
         Dialogs::instance().information("No web address is configured for the " + document);
-    else if (!DesktopOpener::instance().open(QUrl(address)))
-        Dialogs::instance().message(Dialogs::Icon::Error, Dialogs::programTitle,
-                                    "The web browser could not be started to show " + address);
+    else
+        DesktopOpener::instance().open(QUrl(address), [address](const DesktopOpener::Refusal &refusal) {
+            Dialogs::instance().message(
+                Dialogs::Icon::Error, Dialogs::programTitle,
+                handOffMessage(refusal, "the address " + address, "open it by hand in your web browser"));
+        });
 }
 
 void openUserGuide()

@@ -18,7 +18,7 @@ struct WebAddresses {
 WebAddresses &webAddresses();
 
 // Opens an address in the browser through the desktop's handler for it. Says so when the document
-// has no address configured or no browser could be started.
+// has no address configured, or when the desktop says that it could not open it.
 void openWebDocument(const QString &address, const QString &document);
 
 // From the Help page and from the data panel.

@@ -3,8 +3,8 @@
 #include "common/NumberText.h"
 #include "help/WebDocuments.h"
 #include "support/FixtureTable.h"
+#include "support/RecordingOpener.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QToolButton>
 
@@ -30,9 +30,6 @@ QList<int> highlightedRows(const CatalogueList &list)
 class CataloguePanelTest : public QObject
 {
     Q_OBJECT
-
-public slots:
-    void browse(const QUrl &address) { m_opened << address.toEncoded(); }
 
 private slots:
     void appliesEverySheet_data() { addFixtureRows("applied_sheets.tsv"); }
@@ -165,7 +162,7 @@ private slots:
     void opensADatasheetInItsFolderOnly()
     {
         RunningDesigner app;
-        QDesktopServices::setUrlHandler("https", this, "browse");
+        RecordingOpener browser;
         webAddresses().datasheetFolderAddress = "https://example.org/files/";
         for (const char *text : {"01283", "", "../a b?c#d%2F"}) {
             app.catalogue.UlvoVistaTextBox1->setText(text);
@@ -173,16 +170,14 @@ private slots:
         }
         webAddresses().datasheetFolderAddress.clear();
         app.click(app.catalogue.PushButton1);
-        QDesktopServices::unsetUrlHandler("https");
 
-        QCOMPARE(m_opened,
-                 QStringList({"https://example.org/files/01283.pdf", "https://example.org/files/.pdf",
-                              "https://example.org/files/..%2Fa%20b%3Fc%23d%252F.pdf"}));
+        QStringList opened;
+        for (const QUrl &address : browser.opened)
+            opened << address.toEncoded();
+        QCOMPARE(opened, QStringList({"https://example.org/files/01283.pdf", "https://example.org/files/.pdf",
+                                      "https://example.org/files/..%2Fa%20b%3Fc%23d%252F.pdf"}));
         QCOMPARE(app.dialogs.takeMessages(), QStringList{"No web address is configured for the datasheets"});
     }
-
-private:
-    QStringList m_opened;
 };
 
 QTEST_MAIN(CataloguePanelTest)

@@ -197,11 +197,17 @@ private slots:
         put(app, twoSheets());
         app.data.PushButton5_Click();
         QCOMPARE(m_opener.opened, QList{QUrl::fromLocalFile(path(app))});
-        m_opener.succeeds = false;
+        QCOMPARE(app.dialogs.takeMessages(), QStringList());
+        m_opener.refusal = {DesktopOpener::Refusal::Reported,
+                            "xdg-open ended with status 4 (the action failed)"};
         app.data.PushButton5_Click();
-        QCOMPARE(app.dialogs.takeMessages(), QStringList{"No program could be started to open the workbook " +
-                                                         QDir::toNativeSeparators(path(app))});
-        m_opener.succeeds = true;
+        m_opener.refusal.reset();
+        QCOMPARE(
+            app.dialogs.takeMessages(),
+            QStringList{"The desktop reports that it could not open the workbook " +
+                        QDir::toNativeSeparators(path(app)) +
+                        ": xdg-open ended with status 4 (the action failed). If it did not open, open it by "
+                        "hand in your spreadsheet program."});
     }
 
     // A link that leads nowhere leaves the workbook missing; a loop of links is said with the

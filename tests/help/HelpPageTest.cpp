@@ -5,11 +5,11 @@
 #include "platform/BackstageView.h"
 #include "platform/RibbonBar.h"
 #include "platform/ShapeFrame.h"
+#include "support/RecordingOpener.h"
 #include "support/RunningDesigner.h"
 #include "support/Screens.h"
 #include "themes/pageBackstageInfo.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -51,8 +51,15 @@ class HelpPageTest : public QObject
 {
     Q_OBJECT
 
-public slots:
-    void browse(const QUrl &address) { m_opened << address.toString(); }
+    RecordingOpener m_browser;
+
+    QStringList opened() const
+    {
+        QStringList addresses;
+        for (const QUrl &address : m_browser.opened)
+            addresses << address.toString();
+        return addresses;
+    }
 
 private slots:
     void init()
@@ -66,16 +73,9 @@ private slots:
                           "help@example.org",
                           "Copyright notice",
                           "The copyright line"};
-        QDesktopServices::setUrlHandler("https", this, "browse");
-        QDesktopServices::setUrlHandler("http", this, "browse");
-        m_opened.clear();
+        m_browser.opened.clear();
     }
-    void cleanup()
-    {
-        QDesktopServices::unsetUrlHandler("https");
-        QDesktopServices::unsetUrlHandler("http");
-        webAddresses() = m_saved;
-    }
+    void cleanup() { webAddresses() = m_saved; }
 
     void showsTheTitleAndTheButtons()
     {
@@ -189,13 +189,13 @@ private slots:
         };
 
         click();
-        QCOMPARE(m_opened, QStringList{address});
+        QCOMPARE(opened(), QStringList{address});
         QCOMPARE(dialogs.takeMessages(), QStringList());
 
-        m_opened.clear();
+        m_browser.opened.clear();
         webAddresses() = {};
         click();
-        QCOMPARE(m_opened, QStringList());
+        QCOMPARE(opened(), QStringList());
         QCOMPARE(dialogs.takeMessages(), QStringList{notConfigured});
     }
 
@@ -210,7 +210,7 @@ private slots:
     {
         RunningDesigner app;
         app.click(app.data.PushButton7);
-        QCOMPARE(m_opened, QStringList{"https://example.org/files/guide.pdf"});
+        QCOMPARE(opened(), QStringList{"https://example.org/files/guide.pdf"});
     }
 
     void theDesignerHostsThePagesAndThePanel()
@@ -226,7 +226,6 @@ private slots:
 
 private:
     WebAddresses m_saved;
-    QStringList m_opened;
 };
 
 QTEST_MAIN(HelpPageTest)

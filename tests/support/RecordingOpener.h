@@ -4,19 +4,23 @@
 
 #include <QList>
 
-// Stands in for the desktop's programs while it lives: records what was to be opened.
+#include <optional>
+
+// Stands in for the desktop's programs while it lives: records what was to be opened, and refuses
+// it when told to.
 class RecordingOpener : public DesktopOpener
 {
 public:
     RecordingOpener() { replace(this); }
     ~RecordingOpener() override { replace(nullptr); }
 
-    bool open(const QUrl &url) override
+    void open(const QUrl &url, Refused refused) override
     {
         opened << url;
-        return succeeds;
+        if (refusal)
+            refused(*refusal);
     }
 
     QList<QUrl> opened;
-    bool succeeds = true;
+    std::optional<Refusal> refusal;
 };
