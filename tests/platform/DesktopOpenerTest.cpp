@@ -1,5 +1,6 @@
 #include "data/ProjectWorkbook.h"
 #include "help/WebDocuments.h"
+#include "support/ProjectFolders.h"
 #include "support/RunningDesigner.h"
 #include "support/Workbooks.h"
 
@@ -34,14 +35,6 @@ QByteArray standInScript(const QString &record, bool keepsRunning)
            quoted + ".part " + quoted + "\n" + (keepsRunning ? "exec sleep 600\n" : "exit 0\n");
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 struct OwnDesktop {
     QTemporaryDir folder;
 
@@ -70,12 +63,13 @@ struct OwnDesktop {
     void setProgram(const QByteArray &type, bool keepsRunning) const
     {
         const QString program = path("stand-in");
-        writeFile(program, standInScript(path("record"), keepsRunning));
+        QVERIFY(QDir().mkpath(path("data/applications")) && QDir().mkpath(path("config")));
+        writeBytes(program, standInScript(path("record"), keepsRunning));
         QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        writeFile(path("data/applications/stand-in.desktop"),
-                  "[Desktop Entry]\nType=Application\nName=Stand-in\nExec=" + QFile::encodeName(program) +
-                      " %f\nMimeType=" + type + ";\n");
-        writeFile(path("config/mimeapps.list"), "[Default Applications]\n" + type + "=stand-in.desktop\n");
+        writeBytes(path("data/applications/stand-in.desktop"),
+                   "[Desktop Entry]\nType=Application\nName=Stand-in\nExec=" + QFile::encodeName(program) +
+                       " %f\nMimeType=" + type + ";\n");
+        writeBytes(path("config/mimeapps.list"), "[Default Applications]\n" + type + "=stand-in.desktop\n");
     }
 };
 
@@ -155,12 +149,13 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, message);
         OwnDesktop desktop;
-        writeFile(desktop.path("mailcap"), {});
+        writeBytes(desktop.path("mailcap"), {});
         QVERIFY(QDir().mkdir(desktop.path("runtime")));
         QVERIFY(QFile::setPermissions(desktop.path("runtime"),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         const bool keepsRunning = program == "keeps running";
-        if (program != "none" && program != "no opener")
+        const bool standsIn = program == "ends" || keepsRunning;
+        if (standsIn)
             desktop.setProgram(document == "workbook" ? workbookType : "x-scheme-handler/https",
                                keepsRunning);
 
@@ -184,7 +179,7 @@ private slots:
         QCOMPARE(output.section('\n', 1), QString(message).replace("%1", workbook));
 
         QFile record(desktop.path("record"));
-        if (program == "none" || program == "no opener") {
+        if (!standsIn) {
             QVERIFY(!record.exists());
             return;
         }
