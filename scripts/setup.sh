@@ -4,8 +4,10 @@
 # known kind tells a workbook's type with file.
 PROGRAM_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libzint-dev
                   fonts-dejavu-core libxlsxwriter-dev libzip-dev libexpat1-dev xdg-utils file)
+# libfile-mimeinfo-perl: most desktops have its mimetype, which xdg-mime asks for a workbook's type
+# before file; the hand-off test runs both ways.
 TEST_PACKAGES=(zbar-tools libzxing-dev zlib1g-dev libreoffice-calc-nogui poppler-utils cups
-               printer-driver-cups-pdf clang-14 libclang-rt-14-dev)
+               printer-driver-cups-pdf clang-14 libclang-rt-14-dev libfile-mimeinfo-perl)
 # For the scripts in resources that draw the program's pictures.
 DRAWING_PACKAGES=(imagemagick)
 

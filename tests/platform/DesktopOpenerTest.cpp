@@ -7,15 +7,21 @@
 #include <QApplication>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTextStream>
+#include <QThread>
 #include <QToolButton>
 
 #include <csignal>
+#include <unistd.h>
 
 // The real xdg-open hands the workbook and the web documents on, in a desktop of the test's own: its
-// own folders and settings, no mail capabilities and no browser but a stand-in program, so that
-// nothing of the machine's is ever started. The designer runs in a program of its own, so that it
-// can end while the stand-in runs.
+// own folders, settings and type database, no mail capabilities and no browser but a stand-in
+// program, so that nothing of the machine's is ever started. The designer runs in a program of its
+// own, so that it can end while the stand-in runs.
+//
+// On a desktop of no known kind, xdg-mime tells the workbook's type with mimetype where it is
+// installed, and with file otherwise: the workbook's rows run both ways.
 
 namespace {
 
@@ -39,6 +45,22 @@ struct OwnDesktop {
     QTemporaryDir folder;
 
     QString path(const QString &name) const { return folder.filePath(name); }
+
+    // What mimetype reads; file knows the workbook's type by itself.
+    void writeTypes() const
+    {
+        QVERIFY(QDir().mkpath(path("system-data/mime")));
+        writeBytes(path("system-data/mime/globs"), workbookType + ":*.xlsx\n");
+    }
+
+    // A mimetype that is not there to xdg-mime, which then asks file.
+    void hideMimetype() const
+    {
+        QVERIFY(QDir().mkpath(path("tools")));
+        writeBytes(path("tools/mimetype"), "#!/bin/sh\nexit 127\n");
+        QVERIFY(QFile::setPermissions(path("tools/mimetype"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
 
     QProcessEnvironment environment() const
     {
@@ -76,6 +98,33 @@ struct OwnDesktop {
 bool isRunning(pid_t process)
 {
     return ::kill(process, 0) == 0;
+}
+
+// Ends every program that runs in the row's desktop, whatever became of the row: a stand-in left
+// running would hold the test's error channel, and the test run would wait for it. Each program
+// is known by the home folder that it was given; one that is ended shows no settings any more.
+void endProgramsOf(const OwnDesktop &desktop)
+{
+    const QByteArray home = "HOME=" + QFile::encodeName(desktop.path("home"));
+    for (int round = 0; round < 100; ++round) {
+        bool found = false;
+        const QStringList processes = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &name : processes) {
+            bool isNumber = false;
+            const pid_t process = pid_t(name.toInt(&isNumber));
+            QFile settings("/proc/" + name + "/environ");
+            if (!isNumber || process == ::getpid() || !settings.open(QIODevice::ReadOnly))
+                continue;
+            if (settings.readAll().split('\0').contains(home)) {
+                ::kill(process, SIGKILL);
+                found = true;
+            }
+        }
+        if (!found)
+            return;
+        QThread::msleep(10);
+    }
+    qWarning("programs of the test's desktop at %s are still running", home.constData());
 }
 
 // The designer's side: Open Excel or Help, then whatever it says, until the desktop has answered.
@@ -125,30 +174,41 @@ private slots:
     {
         QTest::addColumn<QString>("document"); // "workbook", or "guide" for the user guide
         QTest::addColumn<QString>("program");  // none, ends, keeps running, or no opener
+        QTest::addColumn<QString>("types");    // what tells the workbook's type: file or mimetype
         QTest::addColumn<QString>("message");  // empty when nothing is said; %1 the workbook's path
-        const auto row = [](const char *name, const char *document, const char *program,
+        const auto row = [](const QString &name, const char *document, const char *program, const char *types,
                             const QString &message) {
-            QTest::newRow(name) << QString(document) << QString(program) << message;
+            QTest::newRow(qPrintable(name))
+                << QString(document) << QString(program) << QString(types) << message;
         };
-        row("no program for .xlsx", "workbook", "none",
-            "The desktop has no program to open the workbook %1. Open it by hand in your spreadsheet program.");
-        row("a program that opens it and ends", "workbook", "ends", {});
-        row("a program that keeps running", "workbook", "keeps running", {});
-        row("no xdg-open", "workbook", "no opener",
+        for (const char *types : {"file", "mimetype"}) {
+            const QString by = QString(", type from ") + types;
+            row("no program for .xlsx" + by, "workbook", "none", types,
+                "The desktop has no program to open the workbook %1. Open it by hand in your spreadsheet "
+                "program.");
+            row("a program that opens it and ends" + by, "workbook", "ends", types, {});
+            row("a program that keeps running" + by, "workbook", "keeps running", types, {});
+        }
+        row("no xdg-open", "workbook", "no opener", "file",
             "The workbook %1 could not be handed to the desktop: xdg-open is not installed. Open it by hand in "
             "your spreadsheet program.");
-        row("no browser for the user guide", "guide", "none",
+        row("no browser for the user guide", "guide", "none", "file",
             "The desktop has no program to open the address " + guideAddress +
                 ". Open it by hand in your web browser.");
-        row("a browser that shows the user guide", "guide", "ends", {});
+        row("a browser that shows the user guide", "guide", "ends", "file", {});
     }
 
     void handsOnAndSaysWhatTheDesktopCannotOpen()
     {
         QFETCH(QString, document);
         QFETCH(QString, program);
+        QFETCH(QString, types);
         QFETCH(QString, message);
+        if (types == "mimetype" && QStandardPaths::findExecutable("mimetype").isEmpty())
+            QSKIP("mimetype is not installed (Debian's libfile-mimeinfo-perl)");
         OwnDesktop desktop;
+        const auto endPrograms = qScopeGuard([&] { endProgramsOf(desktop); });
+        desktop.writeTypes();
         writeBytes(desktop.path("mailcap"), {});
         QVERIFY(QDir().mkdir(desktop.path("runtime")));
         QVERIFY(QFile::setPermissions(desktop.path("runtime"),
@@ -161,17 +221,16 @@ private slots:
 
         QProcess designer;
         QProcessEnvironment environment = desktop.environment();
-        if (program == "no opener")
+        if (program == "no opener") {
             environment.insert("PATH", desktop.path("home"));
+        } else if (types == "file") {
+            desktop.hideMimetype();
+            environment.insert("PATH", desktop.path("tools") + ':' + environment.value("PATH"));
+        }
         designer.setProcessEnvironment(environment);
         designer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         designer.start(QCoreApplication::applicationFilePath(),
                        {"--hand-off", document, desktop.path("record"), program});
-        pid_t standIn = 0;
-        const auto endStandIn = qScopeGuard([&] {
-            if (standIn > 0)
-                ::kill(standIn, SIGKILL);
-        });
         QVERIFY(designer.waitForFinished(60000));
         QCOMPARE(designer.exitCode(), 0);
         const QString output = QString::fromUtf8(designer.readAllStandardOutput());
@@ -186,9 +245,8 @@ private slots:
         QVERIFY(record.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(record.readAll()).split('\n');
         QCOMPARE(lines.size(), 4);
-        standIn = pid_t(lines[0].toInt());
         QCOMPARE(lines[2], document == "workbook" ? workbook : guideAddress);
-        QCOMPARE(isRunning(standIn), keepsRunning);
+        QCOMPARE(isRunning(pid_t(lines[0].toInt())), keepsRunning);
     }
 };
 
