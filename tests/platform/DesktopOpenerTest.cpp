@@ -41,10 +41,19 @@ QByteArray standInScript(const QString &record, bool keepsRunning)
            quoted + ".part " + quoted + "\n" + (keepsRunning ? "exec sleep 600\n" : "exit 0\n");
 }
 
+constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
 struct OwnDesktop {
     QTemporaryDir folder;
 
     QString path(const QString &name) const { return folder.filePath(name); }
+
+    // A script of the desktop's, that only its owner may run.
+    void writeProgram(const QString &name, const QByteArray &script) const
+    {
+        writeBytes(path(name), script);
+        QVERIFY(QFile::setPermissions(path(name), ownerOnly));
+    }
 
     // What mimetype reads; file knows the workbook's type by itself.
     void writeTypes() const
@@ -57,9 +66,7 @@ struct OwnDesktop {
     void hideMimetype() const
     {
         QVERIFY(QDir().mkpath(path("tools")));
-        writeBytes(path("tools/mimetype"), "#!/bin/sh\nexit 127\n");
-        QVERIFY(QFile::setPermissions(path("tools/mimetype"),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        writeProgram("tools/mimetype", "#!/bin/sh\nexit 127\n");
     }
 
     QProcessEnvironment environment() const
@@ -84,13 +91,11 @@ struct OwnDesktop {
     // The stand-in becomes the desktop's program for that type.
     void setProgram(const QByteArray &type, bool keepsRunning) const
     {
-        const QString program = path("stand-in");
         QVERIFY(QDir().mkpath(path("data/applications")) && QDir().mkpath(path("config")));
-        writeBytes(program, standInScript(path("record"), keepsRunning));
-        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        writeProgram("stand-in", standInScript(path("record"), keepsRunning));
         writeBytes(path("data/applications/stand-in.desktop"),
-                   "[Desktop Entry]\nType=Application\nName=Stand-in\nExec=" + QFile::encodeName(program) +
-                       " %f\nMimeType=" + type + ";\n");
+                   "[Desktop Entry]\nType=Application\nName=Stand-in\nExec=" +
+                       QFile::encodeName(path("stand-in")) + " %f\nMimeType=" + type + ";\n");
         writeBytes(path("config/mimeapps.list"), "[Default Applications]\n" + type + "=stand-in.desktop\n");
     }
 };
@@ -211,8 +216,7 @@ private slots:
         desktop.writeTypes();
         writeBytes(desktop.path("mailcap"), {});
         QVERIFY(QDir().mkdir(desktop.path("runtime")));
-        QVERIFY(QFile::setPermissions(desktop.path("runtime"),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(desktop.path("runtime"), ownerOnly));
         const bool keepsRunning = program == "keeps running";
         const bool standsIn = program == "ends" || keepsRunning;
         if (standsIn)
